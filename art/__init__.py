@@ -1,0 +1,1 @@
+"""The sources of every picture, model and sound in Glimmora."""
