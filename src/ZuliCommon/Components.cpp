@@ -1,0 +1,11 @@
+#include "ZuliCommon/Components.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+namespace glimmora {
+
+void RegisterStudioComponents([[maybe_unused]] ComponentRegistry& registry) {
+  // One line for each component that content names.
+}
+
+}  // namespace glimmora

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace glimmora {
+
+class ComponentRegistry;
+
+void RegisterStudioComponents(ComponentRegistry& registry);
+
+}  // namespace glimmora

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace glimmora {
+
+class ComponentRegistry;
+
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+}  // namespace glimmora

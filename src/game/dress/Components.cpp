@@ -1,0 +1,11 @@
+#include "game/dress/Components.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+namespace glimmora {
+
+void RegisterDressComponents([[maybe_unused]] ComponentRegistry& registry) {
+  // One line for each component that content names.
+}
+
+}  // namespace glimmora

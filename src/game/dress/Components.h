@@ -1,0 +1,9 @@
+#pragma once
+
+namespace glimmora {
+
+class ComponentRegistry;
+
+void RegisterDressComponents(ComponentRegistry& registry);
+
+}  // namespace glimmora

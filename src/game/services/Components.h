@@ -1,0 +1,9 @@
+#pragma once
+
+namespace glimmora {
+
+class ComponentRegistry;
+
+void RegisterServiceComponents(ComponentRegistry& registry);
+
+}  // namespace glimmora

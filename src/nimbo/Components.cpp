@@ -1,0 +1,11 @@
+#include "nimbo/Components.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+namespace glimmora {
+
+void RegisterBridgeComponents([[maybe_unused]] ComponentRegistry& registry) {
+  // One line for each component that content names.
+}
+
+}  // namespace glimmora

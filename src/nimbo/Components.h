@@ -1,0 +1,9 @@
+#pragma once
+
+namespace glimmora {
+
+class ComponentRegistry;
+
+void RegisterBridgeComponents(ComponentRegistry& registry);
+
+}  // namespace glimmora
