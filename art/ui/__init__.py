@@ -1,0 +1,1 @@
+"""Buttons, frames, icons and the other sprites of the interface."""
