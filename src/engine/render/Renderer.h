@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+namespace glimmora {
+
+// Draws one mesh with one material.
+class Renderer : public Drawable {
+ public:
+  void Describe(Fields& fields) override;
+
+  const std::shared_ptr<const Mesh>& SharedMesh() const { return mMesh; }
+  void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { mMesh = std::move(mesh); }
+
+  // The material that it draws with, which others may use too.
+  const std::shared_ptr<Material>& SharedMaterial() const { return mMaterial; }
+  void SetSharedMaterial(std::shared_ptr<Material> material);
+  // A material that is this renderer's alone: the first call replaces the shared one by a copy. Null without one.
+  const std::shared_ptr<Material>& OwnMaterial();
+  // Takes a material that needs no copying.
+  void SetOwnMaterial(std::shared_ptr<Material> material);
+
+  // Within a queue, lower orders are drawn first.
+  void SetSortOrder(int order) { mSortOrder = order; }
+
+  // The mesh as it is shown, morphed and posed, in this object's space. It has positions, normals and bounds.
+  void BakeMesh(Mesh& baked);
+  // A box in the world around what is shown.
+  Bounds WorldBounds();
+
+  void Submit(DrawList& list) override;
+
+ protected:
+  // For each of the mesh's bones, from the mesh's space into this object's. Empty for a rigid mesh.
+  virtual std::vector<Mat4> BoneMatrices() const { return {}; }
+
+ private:
+  struct Pose {
+    std::shared_ptr<const Mesh> mesh;
+    std::vector<float> morphWeights;
+    std::vector<Mat4> bones;
+    Vec3 offset = kZero;
+
+    bool operator==(const Pose&) const = default;
+  };
+
+  const Mesh& Posed();
+  void SetColor(Color color);
+
+  std::shared_ptr<const Mesh> mMesh;
+  std::shared_ptr<Material> mMaterial;
+  bool mOwnsMaterial = false;
+  int mSortOrder = 0;
+  Pose mPose;
+  Mesh mPosed;
+};
+
+}  // namespace glimmora

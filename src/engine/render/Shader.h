@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/assets/AssetSource.h"
+#include "engine/core/Math.h"
+
+namespace glimmora {
+
+class ShaderProgram;
+
+inline constexpr int kOpaqueQueue = 2000;
+// From this queue on, things are drawn back to front.
+inline constexpr int kTransparentQueue = 3000;
+
+enum class Blend { Off, Alpha, Premultiplied, Additive };
+
+// What a shader's pragmas ask for.
+struct RenderState {
+  int queue = kOpaqueQueue;
+  Blend blend = Blend::Off;
+  bool cullBack = true;
+  bool depthWrite = true;
+  bool depthTest = true;
+};
+
+// The fragment stage in the resource "shaders/NAME.glsl". It is compiled when it is first drawn with.
+class Shader final : public Asset {
+ public:
+  struct Property {
+    enum class Kind { Float, Vec2, Vec3, Vec4, Texture };
+
+    std::string name;
+    Kind kind = Kind::Float;
+    // What it is while a material sets none. For a texture, the colour of every texel.
+    Vec4 fallback{0};
+  };
+
+  // Throws a `ContentError` that names the file for an unknown pragma or a missing include.
+  Shader(AssetSource& source, const std::string& file, std::string_view text);
+  ~Shader() override;
+  static std::shared_ptr<Shader> Load(AssetSource& source, const std::string& name);
+
+  const RenderState& State() const { return mState; }
+  const std::vector<Property>& Properties() const { return mProperties; }
+  const Property* FindProperty(std::string_view name) const;
+
+  // Needs a context. Null, after one fault, when it does not compile.
+  const ShaderProgram* Program() const;
+
+ private:
+  void Parse(AssetSource& source, const std::string& file, std::string_view text, int nesting);
+
+  RenderState mState;
+  std::vector<Property> mProperties;
+  std::string mCode;
+  mutable std::unique_ptr<ShaderProgram> mProgram;
+  mutable bool mBroken = false;
+};
+
+}  // namespace glimmora

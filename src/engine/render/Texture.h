@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/GpuObject.h"
+#include "engine/render/Image.h"
+
+namespace glimmora {
+
+struct Sampling {
+  bool repeat = false;
+  bool mipmaps = false;
+};
+
+// A picture that can be drawn. Nothing here needs a display: the texels reach the GPU when they are first drawn.
+// One that comes from a file keeps only the file's bytes, until somebody asks for its texels.
+class Texture final : public Asset {
+ public:
+  explicit Texture(Image image, Sampling sampling = {});
+  // From the bytes of a PNG or JPEG file. Throws a `ContentError` that names `file` when they are unsound.
+  Texture(Bytes encoded, std::string file, Sampling sampling = {});
+  ~Texture() override;
+  static std::shared_ptr<Texture> Load(AssetSource& source, const std::string& name);
+  // How many textures exist.
+  static int LiveCount();
+
+  int Width() const { return mSize.width; }
+  int Height() const { return mSize.height; }
+
+  // The texels, which stay in memory from now on.
+  const Image& Pixels() const;
+  // A place outside is moved to the nearest edge.
+  Color GetPixel(int x, int y) const;
+  // A texture of its own with the same texels and wrapping, without mip maps.
+  std::shared_ptr<Texture> ReadableCopy() const;
+
+  // Replaces the picture; the size may change.
+  void SetPixels(Image image);
+  // For writing in place: the caller changes texels inside `area` only, and before the next frame is drawn.
+  Image& EditPixels(PixelRect area);
+  Image& EditPixels() { return EditPixels({0, 0, Width(), Height()}); }
+
+  // Binds it to the active texture unit, after uploading what has changed.
+  void Bind() const;
+
+ private:
+  Image Decode() const;
+  void Upload(const Image& image) const;
+  void UploadChanges() const;
+
+  PixelSize mSize;
+  Sampling mSampling;
+  std::string mFile;
+  mutable Bytes mEncoded;
+  mutable Image mImage;
+  mutable PixelRect mChanged;
+  mutable GpuObject mGpu;
+};
+
+}  // namespace glimmora
