@@ -94,7 +94,8 @@ std::shared_ptr<Clip> Clip::Parse(const Field& description) {
 void Clip::Complete(const Field& description) {
   loop = description.Get("loop", false);
   if (const auto list = description.Find("events")) {
-    for (const Field& event : list->Items()) events.push_back({event["time"].As<float>(), event["name"].As<std::string>()});
+    for (const Field& event : list->Items())
+      events.push_back({event["time"].As<float>(), event["name"].As<std::string>()});
   }
   if (const auto morphs = description.Find("morphs")) {
     for (const auto& [channel, keys] : morphs->Members()) tracks.push_back(ReadMorphTrack(channel, keys));

@@ -100,7 +100,8 @@ Tween& MoveTo(const Ref<Transform>& mover, Vec3 position, Space space, float sec
 Tween& MoveAlong(const Ref<Transform>& mover, std::vector<Vec3> points, Space space, float seconds, Ease ease) {
   const Path path(std::move(points));
   Place(*mover, path.At(0), space);
-  return Tweener::Of(mover).Start(Kind::Move, seconds, ease, [=](float share) { Place(*mover, path.At(share), space); });
+  return Tweener::Of(mover).Start(Kind::Move, seconds, ease,
+                                  [=](float share) { Place(*mover, path.At(share), space); });
 }
 
 Tween& RotateTo(const Ref<Transform>& mover, Vec3 degrees, Space space, float seconds, Ease ease) {

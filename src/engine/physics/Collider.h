@@ -88,6 +88,7 @@ class MeshCollider final : public Collider {
 // The nearest hit on any collider of those layers.
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = kUnlimited, LayerMask layers = kDefaultRaycastLayers);
 // One hit for each collider on the way, the nearest first.
-std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = kUnlimited, LayerMask layers = kDefaultRaycastLayers);
+std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = kUnlimited,
+                               LayerMask layers = kDefaultRaycastLayers);
 
 }  // namespace glimmora

@@ -1,0 +1,10 @@
+# Fails when a source below FOLDER includes a project header from outside the folders in ALLOWED.
+string(REPLACE "," "|" allowed "${ALLOWED}")
+file(GLOB_RECURSE sources ${FOLDER}/*.h ${FOLDER}/*.cpp)
+foreach(source IN LISTS sources)
+  file(STRINGS ${source} includes REGEX "^#include \"")
+  list(FILTER includes EXCLUDE REGEX "^#include \"(${allowed})/")
+  if(includes)
+    message(SEND_ERROR "${source} reaches outside the layers that it may use: ${includes}")
+  endif()
+endforeach()

@@ -1,0 +1,31 @@
+# Sourced by ./play, ./check and .ci/run, from the project's root.
+
+# Installs the packages of packages.txt that are missing, as root or through sudo.
+install_packages() {
+  local package missing=() elevate=()
+  local installed
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n')
+  for package in $(grep -v '^#' packages.txt); do
+    grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  [ "$(id -u)" -eq 0 ] || elevate=(sudo)
+  echo "Installing ${missing[*]}"
+  "${elevate[@]}" apt-get update -qq
+  "${elevate[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET FOLDER [TARGET...] builds the targets, or everything, and bakes the content.
+build() {
+  local preset=$1 folder=$2
+  shift 2
+  [ -f "$folder/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
+  cmake --build "$folder" --target "${@:-all}" content
+}
+
+# run_tests FOLDER [CTEST OPTION...]
+run_tests() {
+  local folder=$1
+  shift
+  ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+}
