@@ -44,7 +44,7 @@ def pack(pictures):
     cells = {name: (image.width + 2 * PADDING, image.height + 2 * PADDING) for name, image in pictures.items()}
     widest = max(width for width, _ in cells.values())
     layouts = [_shelve(cells, width) for width in SHEET_WIDTHS if width >= widest]
-    size, corners = min(layouts, key=lambda layout: sum(layout[0]))
+    size, corners = min(layouts, key=lambda layout: max(layout[0]))
     sheet = Image.new("RGBA", size)
     for name, image in pictures.items():
         margins = ((PADDING, PADDING), (PADDING, PADDING), (0, 0))

@@ -1,7 +1,7 @@
 """The look of buttons and panels: glossy sweets in a pearl rim."""
 
 from art.kit.atlas import Sprite
-from art.kit.motifs import GILT, SHADOW, glow, shaded, sparkle
+from art.kit.motifs import GILT, SHADOW, glow
 from art.kit.palette import CREAM, GOLD, LAVENDER, LEMON, WHITE, dark, faded, light
 from art.kit.svg import at, box, circle, edge, ellipse, line, linear, radial, shadowed
 
@@ -40,12 +40,10 @@ def button_pair(name, glyph, color, size=BUTTON_SIZE):
     }
 
 
-def medallion(color, selected=False):
-    """A pale round plate for a coloured picture. The selected one is bright, gilt and twinkling."""
-    face = radial(WHITE, (0.45, light(LEMON, 0.5)), GOLD) if selected else radial(WHITE, (0.5, CREAM), light(color))
-    rim = circle(0, 0, 47, shaded(color) if selected else PEARL, **edge(WHITE if selected else GOLD, 2))
-    twinkles = [at(36, -35, sparkle(), scale=0.32), at(-39, 31, sparkle(), scale=0.22)] if selected else ""
-    return [shadowed(SHADOW, rim, drop=2.5, blur=1.5), circle(0, 0, 41, face, **edge(color, 1.5)), twinkles]
+def medallion(color):
+    """A pale round plate for a coloured picture, 96 units across."""
+    rim = shadowed(SHADOW, circle(0, 0, 47, PEARL, **edge(GOLD, 1.6)), drop=2.5, blur=1.5)
+    return [rim, circle(0, 0, 42, radial(WHITE, (0.4, CREAM), light(color, 0.25)), **edge(color, 1.5))]
 
 
 def panel(color, size=144, radius=30, opacity=1.0):
