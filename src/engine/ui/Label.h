@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/TextStyle.h"
+#include "engine/ui/Widget.h"
+
+namespace glimmora {
+
+// Shows a text inside its rectangle; until it is given a size, unbounded around its pivot. Its tint is the colour of
+// the letters.
+class Label final : public Widget {
+ public:
+  // The localised text of its key, while it has one.
+  std::string Text() const;
+  // Drops the key.
+  void SetText(std::string text);
+
+  void Paint(QuadPainter& painter) override;
+  void Describe(Fields& fields) override;
+
+ private:
+  std::string mText;
+  std::string mKey;
+  TextStyle mStyle;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/World.h"
+#include "engine/ui/TextStyle.h"
+
+namespace glimmora {
+
+class Atlas;
+class QuadPainter;
+class Texture;
+
+// Immediate-mode drawing over everything else: `Shared<Overlay>()`, from `OnOverlay`, which runs once in every frame
+// whether or not the frame is drawn. Rectangles are pixels from the top left, and later calls lie on top.
+//
+// Its controls do not hide touches from the game; a modal dialog holds an `Input::Capture` for that.
+class Overlay final : public Tracked {
+ public:
+  // Something that can be touched.
+  struct Control {
+    Rect area;
+    std::string name;
+  };
+  // What a finger does to a control in this frame.
+  struct Touch {
+    // It came down on the control and is still inside.
+    bool held = false;
+    bool clicked = false;
+    // Where it is, for as long as it stays down.
+    std::optional<Vec2> point;
+  };
+
+  Overlay();
+
+  void Fill(Rect area, Color color, float cornerRadius = 0);
+  void Picture(Rect area, std::shared_ptr<Texture> texture, Color tint = kWhite, Rect uvRect = {0, 0, 1, 1});
+  // A nine-slice's borders are drawn with `pixelsPerUnit`.
+  void Picture(Rect area, std::shared_ptr<Atlas> atlas, std::string sprite, Color tint = kWhite,
+               float pixelsPerUnit = 1);
+  void Text(Rect area, std::string text, const TextStyle& style);
+  // The size that a text takes when its lines break at `width`.
+  static Vec2 Measure(std::string_view text, const TextStyle& style, float width);
+
+  // An invisible control, from which a caller builds a button with a look of its own. Only the topmost control under
+  // a finger gets it, so one that covers the screen shields all before it.
+  Touch Area(Rect area, std::string name = {});
+  // The controls of the latest frame, from the bottom up.
+  const std::vector<Control>& Controls() const { return mControls; }
+
+  // Ready-made pieces in a plain look.
+  void Box(Rect area, std::string title = {});
+  void Label(Rect area, std::string text);
+  bool Button(Rect area, const std::string& text);
+  // These answer the new value.
+  bool Toggle(Rect area, bool value, const std::string& text);
+  float Slider(Rect area, float value, float min, float max);
+
+  // Adds the latest frame's quads, in pixels from the bottom left.
+  void Paint(QuadPainter& painter) const;
+
+ private:
+  struct Grip {
+    int finger = 0;
+    size_t control = 0;
+    std::string name;
+    Vec2 point{0};
+    bool lifted = false;
+  };
+
+  void Run();
+  void FollowFingers();
+
+  std::vector<std::function<void(QuadPainter&)>> mStrokes;
+  std::vector<Control> mControls;
+  std::optional<Grip> mGrip;
+};
+
+}  // namespace glimmora
