@@ -1,17 +1,15 @@
 #pragma once
 
-#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 
 namespace glimmora {
-
-class Camera;
 
 // Turns its object by its place across a camera's view: from minus `yawAmount` at the left edge to plus at the
 // right. It writes the whole local rotation in every frame.
 class AutoYaw final : public Component {
  public:
   // The camera that was named, else the one that draws the object's layer.
-  Camera* ViewCamera() const;
+  Ref<Camera> ViewCamera() const;
   void Describe(Fields& fields) override;
 
   float yawAmount = 20;
@@ -20,7 +18,7 @@ class AutoYaw final : public Component {
   void OnAfterFrame() override;
 
  private:
-  Ref<SceneObject> mCameraObject;
+  Ref<Camera> mCamera;
 };
 
 // Keeps turning its object's forward axis toward a target.

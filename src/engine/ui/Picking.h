@@ -2,16 +2,14 @@
 
 #include <optional>
 
-#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 
 // What lies where on the screen. Points are pixels from the bottom left.
 namespace glimmora {
 
-class Camera;
-
 struct UiHit {
   Ref<SceneObject> object;
-  Camera* camera = nullptr;
+  Ref<Camera> camera;
 };
 
 // The topmost box collider under a UI camera: by the camera's depth, then as widgets are drawn. What is clipped away

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 
 namespace glimmora {
 
@@ -12,7 +12,7 @@ struct UiTouch {
   Vec2 position{0};
   // Since the last call; the first drag carries all the movement so far.
   Vec2 motion{0};
-  Ref<Component> camera;
+  Ref<Camera> camera;
 };
 
 // What a component derives from to hear of touches on its object's box collider. Only enabled ones hear.
