@@ -42,15 +42,17 @@ class WebRequest final : public Tracked {
   WebRequest(std::string url, std::optional<int> version);
 
   void Advance();
-  void ReadLocal(const std::string& path);
   void Download();
-  void Finish(std::string error = {});
+  // Answers whether there was a body.
+  bool FinishWith(std::optional<Bytes> body);
+  void Finish(std::string error);
 
   std::string mUrl;
   std::optional<int> mVersion;
   std::unique_ptr<HttpTransfer> mTransfer;
   bool mDone = false;
   std::string mError;
+  Bytes mArrived;
   Bytes mBody;
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+namespace glimmora {
+
+// The Java downloader's states.
+enum class OBBDownloadState {
+  STATE_NONE,
+  STATE_IDLE,
+  STATE_FETCHING_URL,
+  STATE_CONNECTING,
+  STATE_DOWNLOADING,
+  STATE_COMPLETED,
+  STATE_PAUSED_NETWORK_UNAVAILABLE,
+  STATE_PAUSED_BY_REQUEST,
+  STATE_PAUSED_WIFI_DISABLED_NEED_CELLULAR_PERMISSION,
+  STATE_PAUSED_NEED_CELLULAR_PERMISSION,
+  STATE_PAUSED_WIFI_DISABLED,
+  STATE_PAUSED_NEED_WIFI,
+  STATE_PAUSED_ROAMING,
+  STATE_PAUSED_NETWORK_SETUP_FAILURE,
+  STATE_PAUSED_SDCARD_UNAVAILABLE,
+  STATE_FAILED_FETCHING_URL = 16,
+  STATE_FAILED_SDCARD_FULL,
+  STATE_FAILED_CANCELED,
+  STATE_FAILED
+};
+
+struct OBBDownloadStateExcention {
+  // The text for the player.
+  static std::string_view GetOBBDownloadStateStr(int state);
+};
+
+}  // namespace glimmora
