@@ -1,5 +1,5 @@
-foreach(package CLI11 CURL Fontconfig Freetype GTest PkgConfig SDL2 Threads TinyGLTF benchmark fmt glm nlohmann_json
-                spdlog tsl-ordered-map)
+foreach(package CLI11 CURL Fontconfig Freetype GTest PkgConfig SDL2 Threads TinyGLTF ZLIB benchmark fmt glm
+                nlohmann_json spdlog tsl-ordered-map)
   find_package(${package} REQUIRED)
 endforeach()
 

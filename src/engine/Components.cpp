@@ -1,11 +1,10 @@
 #include "engine/Components.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioSource.h"
 
 namespace glimmora {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
-  // One line for each component that content names.
-}
+void RegisterEngineComponents(ComponentRegistry& registry) { registry.Add<AudioSource>(); }
 
 }  // namespace glimmora

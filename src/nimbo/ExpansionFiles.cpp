@@ -14,7 +14,8 @@ std::string ExpansionFiles::Folder() {
   if (environment->Call<std::string>("getExternalStorageState") != "mounted") {
     mExpansionFilePath.clear();
   } else if (mExpansionFilePath.empty()) {
-    const auto storage = NotNull(environment->Call<JavaRef>("getExternalStorageDirectory")).Call<std::string>("getPath");
+    const auto storage =
+        NotNull(environment->Call<JavaRef>("getExternalStorageDirectory")).Call<std::string>("getPath");
     ReadPackage();
     mExpansionFilePath = fmt::format("{0}/{1}/{2}", storage, "Android/obb", mObbPackage);
   }

@@ -30,9 +30,7 @@ Number NumberAt(ByteView bytes, size_t at) {
   return number;
 }
 
-void StartLibraryOnce() {
-  [[maybe_unused]] static const int started = PHYSFS_init(nullptr);
-}
+void StartLibraryOnce() { [[maybe_unused]] static const int started = PHYSFS_init(nullptr); }
 
 }  // namespace
 

@@ -37,6 +37,12 @@ std::string Lowercase(std::string_view text) {
   return lower;
 }
 
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const size_t first = text.find_first_not_of(kBlanks);
+  return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return Lowercase(a) == Lowercase(b); }
 
 }  // namespace glimmora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "desktop/DesktopOptions.h"
+#include "engine/core/Math.h"
+
+namespace glimmora {
+
+struct Desktop;
+
+// The desktop, passing for a phone.
+class DesktopDevice final : public Device {
+ public:
+  // Makes it the device of the current world, which must still be empty, and mounts the boot content and the expansion
+  // file as the resources; a downloaded one as soon as it is there. Throws `ContentError` for unsound settings.
+  static DesktopDevice& Install(const DesktopOptions& options);
+  ~DesktopDevice() override;
+
+  // Whether a modal dialog takes the touches.
+  bool HasOpenDialog() const;
+  // The middle of its first (1) or a later button, in pixels from the bottom left. Nothing when there is no such one.
+  std::optional<Vec2> DialogButtonPlace(int number) const;
+
+  NativeDialogs& Dialogs() override;
+  void OpenUrl(const std::string& url) override;
+  void ShowBusyIndicator(bool shown) override;
+  std::vector<CameraInfo> Cameras() override;
+  std::shared_ptr<VideoFeed> OpenCamera(const std::string& name, CameraFormat format) override;
+  std::shared_ptr<VideoFeed> OpenVideo(const std::string& url) override;
+
+ private:
+  DesktopDevice(DeviceFacts facts, std::unique_ptr<Desktop> desktop);
+
+  std::unique_ptr<Desktop> mDesktop;
+};
+
+}  // namespace glimmora
