@@ -10,14 +10,14 @@ from art.head.skull import CHEEK, EYE, NOSE_TIP
 from art.kit.mesh import smoothstep, spline
 
 # The height of each lip from the middle of the mouth to its corner.
-UPPER_LIP = [(0, 2.35), (0.1, 2.6), (0.24, 3.05), (0.5, 2.45), (0.8, 1.1), (1, 0.1)]
+UPPER_LIP = [(0, 2.6), (0.1, 2.8), (0.24, 3.15), (0.5, 2.6), (0.8, 1.2), (1, 0.1)]
 LOWER_LIP = [(0, 4.1), (0.25, 4.05), (0.55, 3.45), (0.82, 1.9), (1, 0.1)]
-LIP_SHINE = [oval((2.4, 559.0), (2.3, 0.5), 7), oval((-1.6, 558.8), (0.8, 0.36))]
+LIP_SHINE = [oval((2.4, 559.9), (2.3, 0.5), 7), oval((-1.6, 559.7), (0.8, 0.36))]
 
 BROW_COLOR = "#6b4030"
 # Brow shapes: the line of the right brow, and its width along that line.
 BROWS = {
-    "soft": ([(10.2, 610.0), (16.5, 612.3), (24.5, 613.0), (32.6, 609.8)], [1.5, 2.1, 2.0, 1.7, 1.15, 0.15]),
+    "soft": ([(10.4, 611.0), (16.5, 612.8), (24.5, 612.8), (32.8, 609.2)], [1.5, 2.0, 1.9, 1.6, 1.1, 0.15]),
     "arched": ([(10.4, 609.8), (18, 612.8), (25.6, 614.5), (33, 610.6)], [1.2, 1.7, 1.7, 1.6, 1.1, 0.1]),
     "straight": ([(9.8, 610.8), (17, 611.7), (25, 612.0), (32.6, 610.5)], [2.1, 2.8, 2.7, 2.4, 1.7, 0.3]),
     "round": ([(11, 610.0), (16.5, 613.2), (24, 613.8), (32, 609.6)], [0.5, 1.1, 1.25, 1.15, 0.8, 0.1]),
@@ -48,15 +48,15 @@ def _paint_eyes(canvas):
 
 def _paint_nose(canvas):
     canvas.paint(canvas.glow(NOSE_TIP + (0, -0.6), (5, 4)), "#ffcfd0", 0.55)
-    canvas.paint(canvas.glow((0, 572.3), (4.4, 1.3)), "#e0aca4", 0.5)
-    canvas.paint(canvas.area(both_sides(oval((2.9, 573.1), (1.25, 0.5), 18)), 0.3), "#b8736c", 0.62)
+    canvas.paint(canvas.glow((0, 572.3), (4.4, 1.3)), "#e6b4ac", 0.42)
+    canvas.paint(canvas.area(both_sides(oval((2.9, 573.1), (1.25, 0.5), 18)), 0.3), "#c07c74", 0.5)
 
 
 def _paint_lips(canvas):
-    canvas.paint(canvas.glow((0, 555.6), (5.5, 1.3)), "#e6bab4", 0.45)
-    canvas.paint(canvas.area([lip_outline()], 0.16), "#f58ca6")
-    canvas.paint(canvas.area([lip_outline(lower=0)], 0.16), "#ea7896", 0.75)
-    canvas.paint(canvas.glow((0, 559.0), (5.5, 1.4)), "#ffb2c4", 0.7)
+    canvas.paint(canvas.glow((0, 556.4), (5.5, 1.3)), "#e6bab4", 0.45)
+    canvas.paint(canvas.area([lip_outline()], 0.16), "#f896b8")
+    canvas.paint(canvas.area([lip_outline(lower=0)], 0.16), "#f082a8", 0.75)
+    canvas.paint(canvas.glow((0, 560.0), (5.5, 1.4)), "#ffb8d4", 0.7)
     line = expression.lip_line(np.linspace(-1.04, 1.04, 15))
     canvas.paint(canvas.area([stroke(line, [0.6, 0.7, 0.6, 0.7, 0.6])], 0.2), "#b8506a", 0.75)
     canvas.paint(canvas.glows(line[-1] + (0.2, 0.2), (0.9, 0.9)), "#c88480", 0.55)
@@ -67,7 +67,7 @@ def skin():
     """Its alpha falls where the skin shines."""
     canvas = Canvas()
     canvas.paint(1, "#ffffff")
-    canvas.paint(canvas.glows(CHEEK + (0.5, 1), (9.5, 7)) * smoothstep(41, 35, abs(canvas.x)), "#ffb4c4", 0.62)
+    canvas.paint(canvas.glows(CHEEK + (0.5, 1), (10, 7.6)) * smoothstep(41, 35, abs(canvas.x)), "#ffb6d2", 0.62)
     _paint_eyes(canvas)
     _paint_nose(canvas)
     _paint_lips(canvas)

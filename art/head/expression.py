@@ -81,7 +81,7 @@ def lid_lift(pose: Pose, side):
 
 def lip_line(steps=MOUTH_STEPS):
     """Where the lips meet, from her left corner to her right."""
-    return MOUTH + np.c_[steps * MOUTH_HALF_WIDTH, 2.3 * abs(steps) ** 2.2 - 0.3]
+    return MOUTH + np.c_[steps * MOUTH_HALF_WIDTH, 2.0 * abs(steps) ** 2.4 - 0.3]
 
 
 def lips(pose: Pose):
@@ -117,7 +117,7 @@ def _sliding(x, y, pose):
     stretch = (size + 0.13 * pose["smile"] - 0.3 * pose["pout"] - 0.1 * pose["mouth_open"], size + 0.14 * pose["pout"])
     slide += (places - MOUTH) * stretch * mouth[:, None]
 
-    corners = bell(x, y, (13, 564), (7.5, 7)) * smoothstep(0, 8, x)
+    corners = bell(x, y, (13, 565), (7.5, 7)) * smoothstep(0, 8, x)
     slide[:, 1] += corners * (1.7 * pose["smile"] - 3.9 * pose["sad"] - 1.5 * (pose["pout"] + pose["mouth_open"]))
     slide[:, 1] += 1.2 * pose["smile"] * bell(x, y, CHEEK, (9, 6))
     brows = smoothstep(602, 609, y) * smoothstep(632, 615, y) * smoothstep(41, 33, x)
@@ -135,7 +135,7 @@ def deformed(points, pose: Pose):
     rise = skull.plain_front(after_x, after_y) - skull.plain_front(x, y)
     rise += (skull.relief(after_x, after_y) - skull.relief(x, y)) * smoothstep(578, 585, y)
     rise += 2.2 * pose["pout"] * bell(x, y, MOUTH, (10, 6)) * smoothstep(8, 20, z)
-    jaw = smoothstep(560, 553, y) * smoothstep(-5, 25, z) * pose["mouth_open"]
+    jaw = smoothstep(561, 554, y) * smoothstep(-5, 25, z) * pose["mouth_open"]
     return points + sides * (np.c_[slide, rise] + _shaping(x, y, z, pose) + np.outer(jaw, (0, -1.6, -0.4)))
 
 

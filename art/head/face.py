@@ -12,7 +12,7 @@ from art.head.expression import LEFT, RIGHT, Pose
 from art.head.skull import EYE, MOUTH
 from art.kit.mesh import Mesh, merge, smoothstep, spline, surface, unit
 
-RELIEF_SHADING = 0.72
+RELIEF_SHADING = 0.62
 SOCKET_DEPTH = 2.2
 # The lid's margin keeps its width as the eye opens, so that a line painted there stays as it is.
 LID_MARGIN = 2.3
@@ -134,13 +134,13 @@ def _strip(rows, colors, depth) -> Mesh:
 
 def _nose_places():
     """A close grid over the right half of the nose."""
-    rows = [570.4, 571.6, 572.7, 573.8, 575, 576.3, 577.6, 579, 580.8, 583, 585.5, 588.5, 592, 596, 600]
+    rows = [571.6, 572.7, 573.8, 575, 576.3, 577.6, 579, 580.8, 583, 585.5, 588.5, 592, 596, 600]
     return np.array([(x, y) for y in rows for x in (0, 1.2, 2.4, 3.7, 5.1, 6.8, 8.8) if x < 5.5 or y < 586])
 
 
 def _scattered_points():
     """Rings of points over the right half of the plain head: close on the face, sparse under the hair."""
-    heights = [545.25, 545.9, 547.2, 549, *np.arange(551.2, 622, 3.1), 626, 631, 637, 644, 651, 657]
+    heights = [545.85, 546.5, 547.6, 549.2, *np.arange(551.2, 622, 3.1), 626, 631, 637, 644, 651, 657]
     points = [(0, skull.CHIN, skull.SECTIONS[0][2]), (0, skull.CROWN, skull.SECTIONS[-1][2])]
     for row, y in enumerate(heights):
         width, front, widest, back, squareness = skull.section(y)

@@ -18,7 +18,7 @@ SHADOW_SPOT = np.array([-14.0, -21.0])
 SHADOW_COLOR, SHADOW_DEPTH = (0.3, 0.16, 0.3, 0.42), 2.8
 
 # Rows of a ribbon: the distance from the lid's edge, and from the skin.
-UPPER_ROWS = np.array([(-0.9, 0.2), (1.9, 0.55), (4.4, 1.7), (7.2, 3.2)])
+UPPER_ROWS = np.array([(-0.9, 0.2), (1.8, 0.55), (2.6, 1.0), (7.4, 3.2)])
 LOWER_ROWS = np.array([(-0.6, 0.12), (3.4, 0.45)])
 # The upper ribbon fans out around the outer corner in these directions.
 CORNER_FAN = [(1, 0.25), (1, -0.3)]
@@ -35,25 +35,28 @@ class Style:
 
 
 STYLES = {
-    "natural": Style(count=5, length=4.6, width=1.15, lower_count=0),
-    "doll": Style(count=7, length=6.2, width=1.3, lower_count=5),
-    "feather": Style(count=15, length=5.8, width=0.75, lower_count=8),
-    "violet": Style(count=8, length=6.2, width=1.2, lower_count=4, color="#5a2a9a"),
+    "natural": Style(count=5, length=5.8, width=1.05, lower_count=0),
+    "doll": Style(count=7, length=7.0, width=1.3, lower_count=5),
+    "feather": Style(count=15, length=6.6, width=0.75, lower_count=8),
+    "violet": Style(count=8, length=7.0, width=1.2, lower_count=4, color="#5a2a9a"),
     "starlight": Style(count=6, length=5.8, width=1.0, lower_count=3, tips="#ffd45e"),
 }
 
 
 def _upper_rows(pose: Pose, side):
-    """The ribbon swings over as the lid closes, until the lashes point down."""
+    """As the lid closes, the lashes swing over the line at their roots until they point down."""
     edge = expression.lids(pose, side)[0]
     edge = np.concatenate([edge, [edge[-1]] * len(CORNER_FAN)])
     resting = expression.lids(Pose(), side)[0]
     outward = unit(np.concatenate([resting - EYE - (0, -6), CORNER_FAN]))
-    hanging = unit(np.c_[outward[:, 0], -abs(outward[:, 1]) * 1.6 - 0.15]) * 0.85
-    hanging[-len(CORNER_FAN) :] = outward[-len(CORNER_FAN) :] * (0.85, -0.85)
-    outward += (hanging - outward) * pose.closure(side)
+    hanging = unit(np.c_[outward[:, 0], -abs(outward[:, 1]) * 1.6 - 0.15])
+    hanging[-len(CORNER_FAN) :] = unit([(1, -0.25), (1, -0.4)])
+    offsets = np.multiply.outer(UPPER_ROWS[:, 0], outward)
+    closed = np.multiply.outer(UPPER_ROWS[:, 0], hanging)
+    closed[:2] = offsets[:2] * 0.85 + closed[1] * 0.3
+    closed[2:] += 0.4 * offsets[1]
     lift = np.pad(expression.lid_lift(pose, side), (0, len(CORNER_FAN)))
-    return edge + np.multiply.outer(UPPER_ROWS[:, 0], outward), UPPER_ROWS[:, 1:] + lift
+    return edge + offsets + (closed - offsets) * pose.closure(side), UPPER_ROWS[:, 1:] + lift
 
 
 def _lower_rows(pose: Pose, side):
@@ -119,8 +122,8 @@ def texture(name):
     outlines = [np.concatenate([edge - 0.4 * outward, (edge + thickness * outward)[::-1]])]
     tips = []
     for share in np.linspace(1, 0, style.count):
-        place = 0.99 - (0.2 + 0.04 * min(style.count, 9)) * (1 - share)
-        heading = 8 + 105 * (0.99 - place)
+        place = 0.99 - (0.1 + 0.05 * min(style.count, 10)) * (1 - share)
+        heading = 10 + 88 * (0.99 - place)
         path = _lash(expression.UPPER_LID, place, heading, style.length * (0.72 + 0.28 * share), 1)
         outlines.append(stroke(path, np.array([1.35, 1.05, 0.6, 0]) * style.width))
         tips.append(oval(path[-1], (0.62, 0.62)))

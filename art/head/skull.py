@@ -7,13 +7,13 @@ from art.kit.mesh import smoothstep, spline, unit
 
 # Level sections from chin to crown: y, half-width, and z at the front, at the widest and at the back.
 SECTIONS = [
-    (545.0, 0.0, 31.5, 31.5, 31.5),
-    (545.9, 6.0, 35.6, 30.0, 22.0),
-    (549.0, 13.8, 39.2, 26.5, 9.0),
-    (555.0, 23.8, 41.0, 20.0, -6.0),
-    (562.0, 31.8, 43.0, 13.5, -19.0),
-    (572.0, 38.6, 44.2, 7.5, -31.0),
-    (583.0, 41.7, 43.8, 3.0, -42.0),
+    (545.6, 0.0, 29.5, 29.5, 29.5),
+    (546.5, 6.8, 34.2, 28.0, 20.0),
+    (549.4, 15.0, 37.8, 24.5, 8.0),
+    (555.0, 25.0, 40.0, 18.5, -6.0),
+    (562.0, 33.0, 42.8, 13.5, -19.0),
+    (572.0, 39.4, 44.2, 7.5, -31.0),
+    (583.0, 42.1, 43.8, 3.0, -42.0),
     (595.0, 42.6, 42.6, 0.0, -50.0),
     (610.0, 43.8, 43.8, -2.0, -54.0),
     (625.0, 42.6, 41.8, -4.0, -53.0),
@@ -25,23 +25,23 @@ SECTIONS = [
 CHIN, CROWN = SECTIONS[0][0], SECTIONS[-1][0]
 CENTRE = np.array([0.0, 605.0, -5.0])
 EYE = np.array([20.6, 595.0])
-MOUTH = np.array([0.0, 561.6])
+MOUTH = np.array([0.0, 562.6])
 NOSE_TIP = np.array([0.0, 576.6])
 CHEEK = np.array([25.0, 576.5])
 
 # The nose from below its base to the brow: y, how far it stands out, and its half-width.
-NOSE = [(568, 0, 4.6), (571, 0.9, 4.4), (573.5, 4.9, 4.1), (576.6, 7.5, 4.1), (580, 6.2, 3.9), (585, 3.6, 3.7)]
-NOSE += [(591, 1.6, 4.0), (598, 0.6, 5.0), (608, 0, 7.0)]
+NOSE = [(568, 0, 4.6), (571.4, 0.8, 4.4), (574, 4.4, 4.3), (577, 6.9, 4.4), (580, 5.7, 4.4), (585, 3.0, 4.6)]
+NOSE += [(591, 1.3, 5.0), (598, 0.6, 5.6), (608, 0, 7.0)]
 
 # Swellings and hollows of the right half: centre, radii, height.
 MOUNDS = [
-    ((4.4, 574.4), (2.3, 2.3), 1.6),  # nostril wing
+    ((4.4, 574.4), (2.3, 2.3), 1.2),  # nostril wing
     ((0, 564.0), (13, 8.0), 0.5),  # muzzle
-    ((2.6, 563.6), (5.6, 2.3), 1.35),  # upper lip
-    ((2.0, 558.6), (5.8, 2.3), 1.45),  # lower lip
-    ((0, 554.6), (7, 2.2), -0.2),  # under the lip
-    ((0, 550.0), (8, 3.6), 0.75),  # chin
-    ((23, 577.0), (11, 9.5), 1.7),  # cheek
+    ((2.6, 564.4), (5.6, 2.8), 1.2),  # upper lip
+    ((2.0, 559.4), (5.8, 2.4), 1.3),  # lower lip
+    ((0, 555.4), (7, 2.2), -0.2),  # under the lip
+    ((0, 551.0), (8, 4.0), 0.55),  # chin
+    ((23, 577.0), (11, 9.5), 1.9),  # cheek
     ((16, 596.0), (14, 9.5), -1.6),  # eye socket
     ((20.6, 595.5), (9, 8.0), 1.1),  # eyeball
 ]
@@ -58,7 +58,7 @@ def bell(x, y, centre, radii):
 def section(y):
     """Half-width, front z, widest z, back z and squareness at a height."""
     rising = np.maximum.accumulate(_OUTLINE[:, 0])
-    squareness = 2 + 0.42 * smoothstep(548, 590, y) - 0.3 * smoothstep(605, 645, y)
+    squareness = 2 + 0.26 * smoothstep(565, 595, y) - 0.14 * smoothstep(605, 645, y)
     return (*(np.interp(y, rising, _OUTLINE[:, column]) for column in range(1, 5)), squareness)
 
 

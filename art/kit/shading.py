@@ -14,6 +14,7 @@ CLOTH_SHADOW = (0.70, 0.63, 0.76)
 HAIR_SHADOW = (0.62, 0.52, 0.56)
 RIM_COLOR = np.array([1.0, 0.93, 0.95])
 SKIN_TONE = (1, 0.84, 0.74)
+FLUSH = (1, 0.72, 0.66)
 HAIR_TONE = (0.55, 0.29, 0.15)
 LINING_SHADE = 0.8
 WHITE, CLEAR = (1, 1, 1, 1), (0, 0, 0, 0)
@@ -88,7 +89,8 @@ def _face(points, material):
     tone = _color(material, SKIN_TONE)
     skin = _sample(points, material, "_SkinTex")
     makeup, painting, brow = (_sample(points, material, name, CLEAR) for name in ("_MainTex", "_PaintTex", "_BrowTex"))
-    albedo = skin[:, :3] * tone * (1 - makeup[:, 3:]) + makeup[:, :3]
+    flushed = np.maximum(tone, _mix(tone, FLUSH, skin[:, :1] - skin[:, 1:2]))
+    albedo = skin[:, :3] * flushed * (1 - makeup[:, 3:]) + makeup[:, :3]
     albedo = _mix(albedo, (1, 0.96, 0.95), (1 - skin[:, 3:]) * (0.4 + 0.6 * tone[1]))
     albedo = _mix(albedo, painting[:, :3], painting[:, 3:])
     albedo = _mix(albedo, brow[:, :3] * tone, brow[:, 3:])

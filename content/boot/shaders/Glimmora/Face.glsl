@@ -14,6 +14,8 @@ uniform sampler2D _DetailTex1;  // = clear
 uniform sampler2D _BrowTex;   // = clear
 uniform sampler2D _PaintTex;  // = clear
 
+const vec3 kFlush = vec3(1.0, 0.72, 0.66);
+
 vec4 Shade() {
   vec4 skin = texture(_SkinTex, vUv);
   vec4 makeup = texture(_MainTex, vUv);
@@ -21,7 +23,9 @@ vec4 Shade() {
   vec4 brow = texture(_BrowTex, vUv);
   vec4 detail = texture(_DetailTex1, vUv);
 
-  vec3 albedo = skin.rgb * _Color.rgb * (1.0 - makeup.a) + makeup.rgb;
+  // Lips and cheeks keep some light of their own, or they would vanish on deep tones.
+  vec3 tone = max(_Color.rgb, mix(_Color.rgb, kFlush, skin.r - skin.g));
+  vec3 albedo = skin.rgb * tone * (1.0 - makeup.a) + makeup.rgb;
   albedo = mix(albedo, vec3(1.0, 0.96, 0.95), (1.0 - skin.a) * (0.4 + 0.6 * _Color.g));
   albedo = mix(albedo, painting.rgb, painting.a);
   albedo = mix(albedo, brow.rgb * _Color.rgb, brow.a);
