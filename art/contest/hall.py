@@ -11,7 +11,7 @@ from art.kit.palette import BERRY, GOLD, LEMON, LILAC, MINT, NIGHT, PINK, ROSE, 
 from art.stage.crowd import CHEERS, FLASHES, LOOP_SECONDS, crowd_morphs, person
 from art.stage.light import GLOW_TEXTURE, HALO, halo, pooled, ray, shaded, tinted, twinkles
 from art.stage.looks import FACES_TEXTURE
-from art.stage.materials import FLOOR_QUEUE, GROUND_QUEUE, additive, unlit, write_model
+from art.stage.materials import FLOOR_QUEUE, GROUND_QUEUE, additive, transparent, unlit, write_model
 from art.stage.motion import camera_rig, key_times, sampled, wave
 from art.stage.shapes import arch_outline, ball, card, floor, graded, heart, star, turned
 
@@ -58,7 +58,7 @@ def _skirt():
 
 def _drape(rows):
     """Velvet that hangs in folds, from rows of (y, x at the screen's left, x at its right)."""
-    folds = np.tile([0, 1, 0, -1], 14)
+    folds = np.tile([0, 1, 0, -1], 24)
     cloth = surface(
         [
             np.c_[np.linspace(left, right, len(folds)), np.full(len(folds), y), CURTAIN + 0.04 * folds]
@@ -76,7 +76,7 @@ def _curtains():
     valance = _drape([(1.42, 2.6, -2.6), (2.8, 2.6, -2.6)]).moved((0, 0, 0.12))
     hem = tube(valance.positions[valance.uvs[:, 1] == 0], 0.025, 3).colored(GILT)
     crest = merge([heart(0.34, GILT), star(0.2, GILT).moved((0.33, 0, 0)).paired()]).moved((0, 1.5, CURTAIN + 0.22))
-    wing = card(1, 2).colored(NIGHT).rotated(yaw=-90).moved((HALF_WIDTH, 0, BACK + 0.15))
+    wing = card(0.6, 2).colored(NIGHT).rotated(yaw=-90).moved((HALF_WIDTH, 0, BACK + 0.28))
     return merge([side.paired(), wing.paired(), valance, shaded(merge([hem, crest]))])
 
 
@@ -136,8 +136,8 @@ def _audience(random):
 
 def _beam():
     """A shaft behind the contestant, so that it does not wash her out, and a pool at her feet."""
-    shaft = ray(1.8, 0.56, 0.16, "#ffe8a078").moved((0, 0, -0.14))
-    pool = quad(0.75, 0.75).mapped(*HALO).rotated(pitch=-90).colored("#ffe09058").moved((0, 0.003, 0))
+    shaft = ray(2.6, 0.56, 0.02, "#fff8c4ff").moved((0, 0, -0.14))
+    pool = quad(0.75, 0.75).mapped(*HALO).rotated(pitch=-90).colored("#fff8c4d0").moved((0, 0.003, 0))
     return merge([shaft, pool]).moved(-BEAM_ORIGIN)
 
 
@@ -157,5 +157,5 @@ def models(out):
         *spotlights,
     ]
     write_model(out, "contest/stage", nodes, [Clip("show", sweeps, loop=True, morphs=crowd_morphs())])
-    write_model(out, "contest/beam", [Node("beam", _beam(), additive(GLOW_TEXTURE))])
+    write_model(out, "contest/beam", [Node("beam", _beam(), transparent(GLOW_TEXTURE))])
     write_model(out, "contest/camera_rig", *camera_rig("camera_001", "camera_002", FLIGHT))

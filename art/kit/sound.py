@@ -111,3 +111,9 @@ def write_ogg(file: Path, samples):
     raw = ["--raw", f"--raw-chan={channels}", f"--raw-rate={RATE}"]
     command = ["oggenc", "--quiet", "--serial=1", f"--quality={OGG_QUALITY}", *raw, "-o", str(file), "-"]
     subprocess.run(command, input=np.round(samples * 32767).astype("<i2").tobytes(), check=True)
+
+
+def write_effects(out: Path, effects):
+    """Writes a table of {resource name: (function that makes the sound, peak level)}."""
+    for name, (make, peak) in effects.items():
+        write_ogg(out / f"{name}.ogg", normalized(make(), peak))
