@@ -6,8 +6,8 @@ bone's axes are the world's. Bones on her right (+X) are described; those on her
 
 import numpy as np
 
-from ..kit.gltf import Node, glb
-from ..kit.mesh import Mesh, other_side, unit
+from art.kit.gltf import Node, glb
+from art.kit.mesh import Mesh, circle, other_side, unit
 
 MILLI = 0.001  # the figure is drawn up in thousandths of a unit
 
@@ -19,6 +19,7 @@ NECK = "character Neck"
 HEAD = "character Head"
 CLAVICLE = "character R Clavicle"
 UPPER_ARM = "character R UpperArm"
+ELBOW = "character R Elbow"  # bends half as far as the forearm, which keeps the joint round
 FOREARM = "character R Forearm"
 WRIST_TWIST = "character R ForeTwist"
 HAND = "character R Hand"
@@ -28,10 +29,13 @@ FOOT = "character R Foot"
 TOE = "character R Toe0"
 # Two bones a finger, from the thumb to the little finger.
 FINGERS = [(f"character R Finger{finger}", f"character R Finger{finger}1") for finger in range(5)]
+BAG = "character Bag"  # hangs upright from her left hand
+# Hinges around the hips, from the back over her right side, that swing a skirt clear of her legs.
+SKIRT = [f"character Skirt{hinge}" for hinge in range(8)]
 
 # The body's neck is an upright tube that ends inside the head, where it follows the head bone alone.
 NECK_CENTRE_Z = -8 * MILLI
-NECK_RADIUS = 14 * MILLI
+NECK_RADIUS = 13 * MILLI
 NECK_TOP = 575 * MILLI
 
 ARM_SPREAD = np.radians(50)
@@ -80,6 +84,7 @@ def _bones():
     right = [
         (CLAVICLE, NECK, np.array([10, 505, -7]) * MILLI),
         (UPPER_ARM, CLAVICLE, SHOULDER),
+        (ELBOW, UPPER_ARM, on_arm(UPPER_ARM_LENGTH)),
         (FOREARM, UPPER_ARM, on_arm(UPPER_ARM_LENGTH)),
         (WRIST_TWIST, FOREARM, on_arm(UPPER_ARM_LENGTH + FOREARM_LENGTH / 2)),
         (HAND, FOREARM, WRIST),
@@ -92,7 +97,9 @@ def _bones():
         start, end = finger_line(finger)
         right += [(base, HAND, start), (tip, base, (start + end) / 2)]
     left = [(other_side(name), other_side(parent), place * (-1, 1, 1)) for name, parent, place in right]
-    return middle + right + left
+    bag = (BAG, other_side(HAND), (WRIST + np.array([24, -2, 0]) @ ARM_AXES * MILLI) * (-1, 1, 1))
+    hinges = (circle(len(SKIRT)) * (44, 0, 30) + (0, 380, -3)) * MILLI
+    return middle + right + left + [bag] + [(name, PELVIS, place) for name, place in zip(SKIRT, hinges)]
 
 
 # Parents come before their children.

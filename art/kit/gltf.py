@@ -9,7 +9,7 @@ from typing import Sequence
 
 import numpy as np
 
-from .mesh import Mesh, euler, unit
+from art.kit.mesh import Mesh, euler, unit
 
 MAX_INFLUENCES = 4
 MIRROR = np.array([-1.0, 1.0, 1.0])
@@ -73,7 +73,7 @@ def _strongest_influences(mesh: Mesh):
     return np.where(weights > 0, joints, 0), weights
 
 
-def _shortest_way(quaternions):
+def shortest_way(quaternions):
     """Picks each key's sign so that no step goes the long way round."""
     turns_back = np.sum(quaternions[1:] * quaternions[:-1], axis=1) < 0
     return quaternions * np.cumprod(np.where(np.r_[False, turns_back], -1, 1))[:, None]
@@ -208,7 +208,7 @@ class _Writer:
             if track.path == "translation":
                 values = values * MIRROR
             elif track.path == "rotation":
-                values = _shortest_way(unit(values) * MIRROR_QUATERNION)
+                values = shortest_way(unit(values) * MIRROR_QUATERNION)
             times = self._accessor(track.times, bounds=True)
             entry["samplers"].append({"input": times, "output": self._accessor(values)})
             target = {"node": self.node_indices[track.node], "path": track.path}

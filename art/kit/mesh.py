@@ -140,10 +140,16 @@ def _face_normals(positions, triangles):
     return np.cross(b - a, c - a)
 
 
+def welded(positions):
+    """For each vertex, the first vertex that lies in the same place."""
+    cells = np.round(positions / WELD_DISTANCE).astype(np.int64)
+    _, firsts, places = np.unique(cells, axis=0, return_index=True, return_inverse=True)
+    return firsts[places.ravel()]
+
+
 def smooth_normals(positions, triangles):
     """Area-weighted normals; vertices in the same place share one."""
-    _, places = np.unique(np.round(positions / WELD_DISTANCE).astype(np.int64), axis=0, return_inverse=True)
-    places = places.ravel()
+    places = welded(positions)
     sums = np.zeros_like(positions)
     np.add.at(sums, places[triangles], _face_normals(positions, triangles)[:, None])
     normals = unit(sums[places])
