@@ -48,6 +48,7 @@ TORSO = np.array(
         (bones.NECK_TOP / MILLI, *NECK_SECTION),
     ]
 )
+torso_section = PchipInterpolator(TORSO[:, 0], TORSO[:, 1:])
 TORSO_COLUMNS = 32
 ARMHOLE_ROWS = (11, 15)
 ARMHOLE_COLUMNS = (6, 10)
@@ -106,21 +107,37 @@ LEG = [
     (4.5, 48, 11.5, -12, 9.5),
     (7.5, 18, 7.5, 18, 0),
 ]
+FOOTPRINT = LEG[-3]
 LEG_X = bones.REST_POSITIONS[bones.THIGH][0] / MILLI
+
 ARM_BONES = [bones.UPPER_ARM, bones.ELBOW, bones.FOREARM, bones.WRIST_TWIST, bones.HAND]
+SPINE_HANDOVERS = [(bones.SPINE, 385, 425), (bones.CHEST, 425, 470), (bones.NECK, 514, 532), (bones.HEAD, 538, 560)]
+ARM_HANDOVERS = [(bones.ELBOW, 64, 90), (bones.FOREARM, 86, 112), (bones.WRIST_TWIST, 105, 150), (bones.HAND, 158, 174)]
+LEG_HANDOVERS = [(bones.CALF, 212, 176), (bones.FOOT, 50, 30)]
 
 
-def torso_ring(height, columns):
-    """The torso's section at a height, from the back over her right side."""
-    width, front, back, squareness = _torso_sections()(height)
+def _torso_ring(height, columns):
+    """From the back over her right side."""
+    width, front, back, squareness = torso_section(height)
     around = circle(columns).round(12)
     rounded = np.sign(around) * np.abs(around) ** (2 / squareness)
     return rounded * (width, 0, (front - back) / 2) + (0, height, (front + back) / 2)
 
 
-@cache
-def _torso_sections():
-    return PchipInterpolator(TORSO[:, 0], TORSO[:, 1:])
+def leg_ring(section, columns):
+    """A section of the right leg, from its inside over its back."""
+    front_y, front_z, back_y, back_z, width = section
+    front, back = np.array([LEG_X, front_y, front_z]), np.array([LEG_X, back_y, back_z])
+    forward, _, outward = (circle(columns) * (-1, 0, 1)).T
+    widening_to_the_ball = 1 + 0.3 * smoothstep(30, 12, front_y) * forward
+    across = np.outer(outward * width * widening_to_the_ball, (1, 0, 0))
+    return (front + back) / 2 + np.outer(forward, (front - back) / 2) + across
+
+
+def arm_ring(along, half_thickness, half_width, columns):
+    """A section of the right arm, from its underside over its front."""
+    around = circle(columns)[:, [1, 2, 0]]
+    return SHOULDER + (around * (0, half_thickness, half_width) + (along, 0, 0)) @ ARM_AXES
 
 
 def along_arm(positions):
@@ -146,7 +163,7 @@ def chain(value, first_bone, handovers):
 def figure() -> Mesh:
     """Everything but the fingers."""
     half = TORSO_COLUMNS // 2
-    grid = np.array([torso_ring(height, TORSO_COLUMNS)[: half + 1] for height in TORSO[:, 0]])
+    grid = np.array([_torso_ring(height, TORSO_COLUMNS)[: half + 1] for height in TORSO[:, 0]])
     torso, arm, leg = _torso(grid), _limb(_arm_rings(grid)), _limb(_leg_rings(grid))
     right = merge([torso, arm, leg])
     on_arm = np.repeat([False, True, False], [len(torso), len(arm), len(leg)])
@@ -186,37 +203,23 @@ def _limb(rings):
 
 
 def _arm_rings(grid):
-    """The rings start under the arm and run over its front."""
     (bottom, top), (back, front) = ARMHOLE_ROWS, ARMHOLE_COLUMNS
     sides = [grid[bottom, back:front], grid[bottom:top, front], grid[top, front:back:-1], grid[top:bottom:-1, back]]
     armhole = np.roll(np.concatenate(sides), (back - front) // 2, axis=0)
-    around = circle(len(armhole))[:, [1, 2, 0]]
-    rings = [SHOULDER + (around * (0, thick, wide) + (along, 0, 0)) @ ARM_AXES for along, thick, wide in ARM]
+    rings = [arm_ring(*section, len(armhole)) for section in ARM]
     return [armhole + (rings[0] - armhole) * share for share in (0, 1 / 3, 2 / 3)] + rings
 
 
 def _leg_rings(grid):
-    """The rings start on the inside of the leg and run over its back."""
     hip = np.roll(np.concatenate([grid[0], CROTCH]), 2, axis=0)
-    forward, _, outward = (circle(len(hip)) * (-1, 0, 1)).T
-    rings = [hip]
-    for front_y, front_z, back_y, back_z, width in LEG:
-        front, back = np.array([LEG_X, front_y, front_z]), np.array([LEG_X, back_y, back_z])
-        ring = (front + back) / 2 + np.outer(forward, (front - back) / 2)
-        widening_to_the_ball = 1 + 0.3 * smoothstep(30, 12, front_y) * forward
-        ring[:, 0] += outward * width * widening_to_the_ball
-        rings.append(ring)
-    return rings
+    return [hip] + [leg_ring(section, len(hip)) for section in LEG]
 
 
 def _weights(positions, on_arm):
     x, y, z = positions.T
-    spine = chain(
-        y, bones.PELVIS, [(bones.SPINE, 385, 425), (bones.CHEST, 425, 470), (bones.NECK, 514, 532), (bones.HEAD, 538, 560)]
-    )
-    handovers = zip(ARM_BONES[1:], (72, 88, 100, 158), (88, 104, 150, 174))
-    arm = chain(along_arm(positions), bones.UPPER_ARM, handovers)
-    leg = chain(y, bones.THIGH, [(bones.CALF, 212, 176), (bones.FOOT, 50, 30)])
+    spine = chain(y, bones.PELVIS, SPINE_HANDOVERS)
+    arm = chain(along_arm(positions), bones.UPPER_ARM, ARM_HANDOVERS)
+    leg = chain(y, bones.THIGH, LEG_HANDOVERS)
     leg[bones.TOE] = leg[bones.FOOT] * smoothstep(20, 38, z)
     leg[bones.FOOT] = leg[bones.FOOT] - leg[bones.TOE]
 
