@@ -1,0 +1,1 @@
+"""The illustrated pictures behind the scenes, and the pieces that they are built from."""
