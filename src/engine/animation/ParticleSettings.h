@@ -7,6 +7,7 @@
 namespace glimmora {
 
 class Field;
+class Fields;
 
 // A number that is drawn afresh for each particle. Content writes one number or [min, max].
 struct FloatRange {
@@ -61,6 +62,8 @@ enum class ParticleSpace { Local, World };
 
 // How a particle system emits, moves and shows its particles. Lengths ignore the scale of its object.
 struct ParticleSettings {
+  void Describe(Fields& fields);
+
   bool playOnWake = true;
   bool looping = true;
   float duration = 1;

@@ -1,21 +1,9 @@
 #pragma once
 
-#include "engine/animation/ParticleSettings.h"
+#include "engine/animation/Particle.h"
 #include "engine/render/Drawable.h"
 
 namespace glimmora {
-
-struct Particle {
-  Vec3 position = kZero;
-  Vec3 velocity = kZero;
-  float startLifetime = 1;
-  // The seconds that it has left. At 0 or less it is dead.
-  float lifetime = 1;
-  float size = 1;
-  float rotation = 0;
-  float spin = 0;
-  Color color;
-};
 
 // Whether a call also goes to the particle systems on the active objects below.
 enum class Reach { Self, WithChildren };
@@ -57,11 +45,11 @@ class ParticleSystem final : public Drawable {
   void OnEnable() override;
   void OnDisable() override;
 
-  std::vector<Ref<ParticleSystem>> Reached(Reach reach) const;
+  std::vector<Ref<ParticleSystem>> Reached(Reach reach);
   void Advance();
-  void Move(float seconds, std::vector<Impacts>& impacts);
+  std::vector<Impacts> Move(float seconds);
   void Emit(float seconds);
-  int BurstCountBetween(float from, float to) const;
+  int CountDue(float seconds);
   Mat4 EmitterToWorld() const;
   Mat4 SpaceToWorld() const;
 
@@ -72,7 +60,7 @@ class ParticleSystem final : public Drawable {
   bool mEmitting = false;
   float mPeriodTime = 0;
   float mOwedParticles = 0;
-  Vec3 mLastEmitterPosition = kZero;
+  std::optional<Vec3> mLastEmitterPosition;
   std::vector<Particle> mParticles;
   Mesh mQuads;
 };

@@ -8,7 +8,7 @@
 namespace glimmora {
 
 class Collider;
-class Mesh;
+struct Mesh;
 
 inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 inline constexpr LayerMask kDefaultRaycastLayers = ~MaskOf(kIgnoreRaycastLayer);

@@ -6,7 +6,8 @@
 
 namespace glimmora {
 
-class Clip;
+class Field;
+struct Clip;
 
 // The nodes, meshes and clips of a file "NAME.glb".
 class Model final : public Asset {
@@ -45,5 +46,8 @@ class Model final : public Asset {
   std::vector<Node> mNodes;
   std::vector<std::shared_ptr<Clip>> mClips;
 };
+
+// Builds the model that a template's field names below the object.
+void BuildNamedModel(SceneObject& object, const Field& name);
 
 }  // namespace glimmora

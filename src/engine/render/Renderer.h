@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Deformation.h"
 #include "engine/render/Drawable.h"
 
 namespace glimmora {
@@ -10,7 +11,7 @@ class Renderer : public Drawable {
   void Describe(Fields& fields) override;
 
   const std::shared_ptr<const Mesh>& SharedMesh() const { return mMesh; }
-  void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { mMesh = std::move(mesh); }
+  void SetSharedMesh(std::shared_ptr<const Mesh> mesh);
 
   // The material that it draws with, which others may use too.
   const std::shared_ptr<Material>& SharedMaterial() const { return mMaterial; }
@@ -35,23 +36,17 @@ class Renderer : public Drawable {
   virtual std::vector<Mat4> BoneMatrices() const { return {}; }
 
  private:
-  struct Pose {
-    std::shared_ptr<const Mesh> mesh;
-    std::vector<float> morphWeights;
-    std::vector<Mat4> bones;
-    Vec3 offset = kZero;
-
-    bool operator==(const Pose&) const = default;
-  };
-
   const Mesh& Posed();
-  void SetColor(Color color);
+  Material& MaterialToChange();
+  void SetColor(Color color) { MaterialToChange().SetMainColor(color); }
+  void SetTexture(std::shared_ptr<Texture> texture) { MaterialToChange().SetMainTexture(std::move(texture)); }
 
   std::shared_ptr<const Mesh> mMesh;
   std::shared_ptr<Material> mMaterial;
   bool mOwnsMaterial = false;
   int mSortOrder = 0;
-  Pose mPose;
+  // `mPosed` is the mesh under this deformation.
+  std::optional<Deformation> mDeformation;
   Mesh mPosed;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -40,8 +38,6 @@ class Screen final : public Tracked {
   double MeasureFloorMilliseconds();
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   void DrawFrame();
   void DrawInto(const RenderTexture& target);
   void Present(const RenderTexture& target);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+namespace glimmora {
+
+class GltfFile;
+
+// glTF is right-handed. Mirroring X turns its space into ours.
+inline constexpr Vec3 kGltfMirror{-1, 1, 1};
+
+// One mesh of the file in the game's space, with the bind poses of a skin unless that is -1.
+Mesh ReadGltfMesh(const GltfFile& file, int mesh, int skin);
+
+}  // namespace glimmora

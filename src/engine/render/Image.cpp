@@ -1,0 +1,171 @@
+#include "engine/render/Image.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+
+namespace glimmora {
+namespace {
+
+using ByteSpan = std::span<const std::uint8_t>;
+
+constexpr int kLongestSide = 16384;
+constexpr std::int64_t kMostTexels = 64 << 20;
+constexpr int kRgba = 4;
+constexpr int kRgb = 3;
+constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::array<std::uint8_t, 4> kPngLastChunk{'I', 'E', 'N', 'D'};
+constexpr std::array<std::uint8_t, 2> kJpegStart{0xff, 0xd8};
+constexpr std::array<std::uint8_t, 2> kJpegScan{0xff, 0xda};
+constexpr std::array<std::uint8_t, 2> kJpegEnd{0xff, 0xd9};
+
+constexpr auto kCrcTable = [] {
+  constexpr std::uint32_t kPolynomial = 0xedb88320;
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
+    std::uint32_t crc = byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) != 0 ? kPolynomial ^ (crc >> 1) : crc >> 1;
+    table[byte] = crc;
+  }
+  return table;
+}();
+
+std::uint32_t Crc(ByteSpan bytes) {
+  std::uint32_t crc = ~0U;
+  for (const std::uint8_t byte : bytes) crc = kCrcTable[(crc ^ byte) & 0xff] ^ (crc >> 8);
+  return ~crc;
+}
+
+bool StartsWith(ByteSpan bytes, ByteSpan start) {
+  return bytes.size() >= start.size() && std::equal(start.begin(), start.end(), bytes.begin());
+}
+
+std::uint32_t BigEndian(ByteSpan bytes) {
+  std::uint32_t value = 0;
+  for (const std::uint8_t byte : bytes) value = value << 8 | byte;
+  return value;
+}
+
+// A chunk is its length, its kind, its data, and a checksum of kind and data.
+bool IsWholePng(ByteSpan bytes) {
+  constexpr size_t kWord = 4;
+  for (bytes = bytes.subspan(kPngSignature.size()); bytes.size() >= 3 * kWord;) {
+    const size_t length = BigEndian(bytes.first(kWord));
+    if (length > bytes.size() - 3 * kWord) return false;
+    const ByteSpan chunk = bytes.subspan(kWord, kWord + length);
+    if (Crc(chunk) != BigEndian(bytes.subspan(2 * kWord + length, kWord))) return false;
+    if (StartsWith(chunk, kPngLastChunk)) return true;
+    bytes = bytes.subspan(3 * kWord + length);
+  }
+  return false;
+}
+
+// The segments before the scan are stepped over, because a thumbnail among them has an end mark of its own.
+bool IsWholeJpeg(ByteSpan bytes) {
+  constexpr size_t kMark = 2;
+  constexpr std::uint8_t kPadding = 0xff;
+  for (bytes = bytes.subspan(kMark); !StartsWith(bytes, kJpegScan);) {
+    if (bytes.size() < 2 * kMark) return false;
+    const size_t length = bytes[1] == kPadding ? 1 : kMark + BigEndian(bytes.subspan(kMark, kMark));
+    bytes = bytes.subspan(std::min(length, bytes.size()));
+  }
+  return !std::ranges::search(bytes, kJpegEnd).empty();
+}
+
+// Colours count by their alpha, so that hidden ones do not bleed in.
+Color32 Average(const Image& image, PixelRect block) {
+  std::uint64_t red = 0;
+  std::uint64_t green = 0;
+  std::uint64_t blue = 0;
+  std::uint64_t alpha = 0;
+  for (int y = block.y; y < block.y + block.height; ++y) {
+    for (int x = block.x; x < block.x + block.width; ++x) {
+      const Color32 texel = image.At(x, y);
+      const std::uint64_t weight = texel.a;
+      red += texel.r * weight;
+      green += texel.g * weight;
+      blue += texel.b * weight;
+      alpha += weight;
+    }
+  }
+  if (alpha == 0) return {};
+  const auto mean = [](std::uint64_t sum, std::uint64_t count) { return static_cast<std::uint8_t>(sum / count); };
+  const std::uint64_t count = static_cast<std::uint64_t>(block.width) * block.height;
+  return {mean(red, alpha), mean(green, alpha), mean(blue, alpha), mean(alpha, count)};
+}
+
+}  // namespace
+
+PixelSize InspectImage(ByteSpan bytes, const std::string& file) {
+  const bool isPng = StartsWith(bytes, kPngSignature);
+  if (!isPng && !StartsWith(bytes, kJpegStart)) throw ContentError(file + ": is no PNG or JPEG picture");
+  if (bytes.size() > std::numeric_limits<int>::max()) throw ContentError(file + ": is too large");
+  PixelSize size;
+  const bool whole = isPng ? IsWholePng(bytes) : IsWholeJpeg(bytes);
+  if (!whole ||
+      stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.width, &size.height, nullptr) == 0 ||
+      std::min(size.width, size.height) < 1) {
+    throw ContentError(file + ": is cut short or damaged");
+  }
+  if (std::max(size.width, size.height) > kLongestSide || std::int64_t{size.width} * size.height > kMostTexels) {
+    throw ContentError(file + ": is too large");
+  }
+  return size;
+}
+
+Image DecodeImage(ByteSpan bytes, const std::string& file) {
+  PixelSize size = InspectImage(bytes, file);
+  const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.width, &size.height, nullptr, kRgba),
+      stbi_image_free);
+  if (!rows) throw ContentError(file + ": is damaged");
+  Image image(size.width, size.height);
+  const size_t rowBytes = sizeof(Color32) * size.width;
+  for (int y = 0; y < size.height; ++y) {
+    std::memcpy(static_cast<void*>(&image.At(0, size.height - 1 - y)), rows.get() + y * rowBytes, rowBytes);
+  }
+  return image;
+}
+
+Bytes EncodePng(const Image& image, PngChannels channels) {
+  const int texelBytes = channels == PngChannels::Rgb ? kRgb : kRgba;
+  Bytes rows(image.texels.size() * texelBytes);
+  std::uint8_t* next = rows.data();
+  for (int y = image.height - 1; y >= 0; --y) {
+    for (int x = 0; x < image.width; ++x, next += texelBytes) {
+      const Color32 texel = image.At(x, y);
+      std::memcpy(next, &texel, texelBytes);
+    }
+  }
+  Bytes png;
+  const auto append = [](void* target, void* data, int size) {
+    std::copy_n(static_cast<std::uint8_t*>(data), size, std::back_inserter(*static_cast<Bytes*>(target)));
+  };
+  if (rows.empty() ||
+      stbi_write_png_to_func(append, &png, image.width, image.height, texelBytes, rows.data(), 0) == 0) {
+    throw std::runtime_error("The picture cannot be encoded.");
+  }
+  return png;
+}
+
+Image Downscaled(const Image& image, int longestSide) {
+  const int longest = std::max(image.width, image.height);
+  if (longest <= longestSide) return image;
+  Image small(std::max(1, image.width * longestSide / longest), std::max(1, image.height * longestSide / longest));
+  for (int y = 0; y < small.height; ++y) {
+    const int bottom = y * image.height / small.height;
+    const int top = (y + 1) * image.height / small.height;
+    for (int x = 0; x < small.width; ++x) {
+      const int left = x * image.width / small.width;
+      const int right = (x + 1) * image.width / small.width;
+      small.At(x, y) = Average(image, {left, bottom, right - left, top - bottom});
+    }
+  }
+  return small;
+}
+
+}  // namespace glimmora
