@@ -23,7 +23,7 @@ ICON_SCALE = 1.5  # texels to the UI unit
 ICON_GAP = 4
 
 
-@ job(area="streaming", needs=[ITEM_JOBS, BACKDROP_JOBS])
+@job(area="streaming", needs=[ITEM_JOBS, BACKDROP_JOBS])
 def bundles(out, inputs):
     items = [BakedItem(folder) for name, folder in inputs.items() if name.startswith(ITEM_JOBS)]
     backdrops = {name.partition(":")[2]: folder for name, folder in inputs.items() if name.startswith(BACKDROP_JOBS)}
