@@ -89,7 +89,10 @@ void ZuliGlobalDefs::AdjustTransformToFillCameraViewArea(Transform& transform, c
                                                          float fillRatio) {
   const int width = ScreenWidth();
   const int height = ScreenHeight();
-  const Vec3 center{static_cast<float>(width / 2), static_cast<float>(height / 2), distance};
+  // The middle pixel, rounded down.
+  const int middleX = width / 2;
+  const int middleY = height / 2;
+  const Vec3 center{static_cast<float>(middleX), static_cast<float>(middleY), distance};
   transform.SetPosition(camera.ScreenToWorld(center));
   transform.SetRotation(camera.Trans().Rotation());
   const float d = glm::distance(transform.Position(), camera.Trans().Position());
@@ -100,8 +103,8 @@ void ZuliGlobalDefs::AdjustTransformToFillCameraViewArea(Transform& transform, c
 Ref<SceneObject> ZuliGlobalDefs::AddChild(const Ref<SceneObject>& parent, const std::string& name,
                                           const std::shared_ptr<Template>& objectTemplate) {
   const Ref<Transform> parentTransform = parent ? &parent->Trans() : nullptr;
-  const Ref<SceneObject> child = objectTemplate ? Instantiate(objectTemplate, parentTransform)
-                                                : SceneObject::Create("GameObject", parentTransform);
+  Ref<SceneObject> child = objectTemplate ? Instantiate(objectTemplate, parentTransform)
+                                          : SceneObject::Create("GameObject", parentTransform);
   if (!child) return nullptr;
   if (!name.empty()) child->SetName(name);
   if (parent) {
