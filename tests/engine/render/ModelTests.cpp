@@ -93,7 +93,8 @@ TEST_F(ModelFile, BakesThePoseItShows) {
   EXPECT_TRUE(IsNear(baked.positions[4], {0.75f, 2.25f, 0}));
   EXPECT_TRUE(IsNear(baked.positions[5], {-0.25f, 2.25f, 0}));
   EXPECT_TRUE(IsNear(baked.bounds.Max(), {0.75f, 2.25f, 0}));
-  EXPECT_TRUE(baked.indices.empty());
+  EXPECT_EQ(baked.indices.size(), 12);
+  EXPECT_TRUE(baked.skin.empty());
 }
 
 TEST_F(ModelFile, BuildsItsNodesRenderersAndClips) {
