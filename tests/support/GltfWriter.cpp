@@ -85,6 +85,10 @@ void GltfWriter::AddChannel(const std::string& clip, int node, const std::string
   int output = 0;
   if (path == "rotation") {
     output = AddArray(values, "VEC4");
+  } else if (path == "weights") {
+    std::vector<float> weights;
+    for (const Vec4& value : values) weights.push_back(value.x);
+    output = AddArray(weights, "SCALAR");
   } else {
     std::vector<Vec3> three(values.begin(), values.end());
     output = AddArray(three, "VEC3");

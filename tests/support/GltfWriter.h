@@ -30,7 +30,8 @@ class GltfWriter {
               const std::vector<std::string>& targetNames = {});
   void PlaceMesh(int node, int mesh, int skin = -1);
   int AddSkin(const std::vector<int>& joints, const std::vector<Mat4>& inverseBindMatrices);
-  // One linear channel a call; `path` is "translation", "rotation" or "scale".
+  // One linear channel a call; `path` is "translation", "rotation", "scale" or "weights". A weight is the x of a
+  // value, and each key has one for every morph target.
   void AddChannel(const std::string& clip, int node, const std::string& path, const std::vector<float>& times,
                   const std::vector<Vec4>& values);
   void SetClipExtras(const std::string& clip, const nlohmann::json& extras);

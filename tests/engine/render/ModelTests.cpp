@@ -114,7 +114,22 @@ TEST_F(ModelFile, BuildsItsNodesRenderersAndClips) {
   EXPECT_EQ(renderer->SharedMesh()->morphs.at(0).name, "grow");
 }
 
-// Each spoils a sound file in another way.
+TEST_F(ModelFile, KeepsTheMorphChannelsThatAWeightTrackMoves) {
+  GltfWriter file = Figure();
+  file.Json()["meshes"][0]["primitives"][0]["targets"].push_back(
+      file.Json()["meshes"][0]["primitives"][0]["targets"][0]);
+  file.Json()["meshes"][0]["extras"]["targetNames"].push_back("shrink");
+  file.AddChannel("grow", 2, "weights", {0, 1}, {{0, 0, 0, 0}, {0.5f, 0, 0, 0}, {1, 0, 0, 0}, {0.5f, 0, 0, 0}});
+  AddFile("models/growing.glb", file.Finish());
+  const auto model = Resources().Load<glimmora::Model>("models/growing");
+  ASSERT_TRUE(model);
+  const auto& tracks = model->Clips().at(0)->tracks;
+  ASSERT_EQ(tracks.size(), 1);
+  EXPECT_EQ(tracks[0].name, "grow");
+  EXPECT_EQ(tracks[0].At(0.5f).x, 0.5f);
+}
+
+// Each spoils a sound file in its own way.
 struct Spoiling {
   const char* name;
   void (*spoil)(nlohmann::json& tables);
