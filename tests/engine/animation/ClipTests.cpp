@@ -47,7 +47,7 @@ constexpr std::string_view kFigure = R"({
         },
         "still": {"length": 1, "tracks": [{"object": "Bar", "field": "position", "keys": [[0, [0, 0, 0]]]}]},
         "spin": {"tracks": [{"object": "Bar", "field": "rotation", "keys": [[0, [0, 0, 0]], [1, [0, 90, 0]]]}]},
-        "switch": {"length": 1, "events": [{"time": 0.1, "name": "OnSwitch"}]},
+        "switch": {"length": 1, "events": [{"time": 0.1, "name": "OnSwitch"}, {"time": 0.11, "name": "OnLate"}]},
         "loop": {"loop": true, "length": 0.5, "events": [{"time": 0.25, "name": "OnBeat"}]},
         "fade": {"tracks": [
           {"field": "Panel.alpha", "keys": [[0, 1], [1, 0]]},
@@ -194,6 +194,12 @@ TEST_F(Clips, DriveAMorphChannelByNameOnEveryMeshBelow) {
   EXPECT_NEAR(onFace->Weight(1), 0.5f, 0.01f);
   EXPECT_NEAR(onLash->Weight(0), 0.5f, 0.01f);
   EXPECT_EQ(onFace->Weight(0), 0.3f);
+
+  // Another clip leaves the channel to others.
+  animation->Play("slide");
+  onLash->SetWeight(0, 0.9f);
+  RunFrames();
+  EXPECT_EQ(onLash->Weight(0), 0.9f);
 }
 
 TEST_F(Clips, StopWithTheirObject) {
