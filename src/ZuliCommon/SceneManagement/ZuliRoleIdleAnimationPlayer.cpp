@@ -1,5 +1,7 @@
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 
+#include <algorithm>
+
 #include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/assets/Resources.h"
