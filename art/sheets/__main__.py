@@ -30,6 +30,8 @@ BLINK = "blink"
 STRIP_FRAMES = 6
 RANDOM_OUTFITS = 20
 SEED = 7
+DEFAULT_CLIP = "idle"
+STANDING = 0.02  # of the default clip, where she stands at ease
 
 
 def _gltf(data):
@@ -72,7 +74,8 @@ class Shots:
                 face = next(item for item in items if item["shader"] == entry.material["shaderName"])
                 face["textures"][CANVAS] = face["textures"].pop(PATTERN)
         file = self.folder / f"{name}.png"
-        self.shots.append({"file": str(file), "items": items, "camera": view.camera(), "yaw": view.yaw, **extra})
+        pose = {"clip": DEFAULT_CLIP, "time": STANDING}
+        self.shots.append({"file": str(file), "items": items, "camera": view.camera(), "yaw": view.yaw, **pose, **extra})
         return file
 
     def render(self, program: Path, share: Path, size, workers):
@@ -137,6 +140,19 @@ def clips_sheet(shots, share):
     return "Every clip", rows
 
 
+def hats_sheet(shots, catalogue):
+    hairs = catalogue.in_category("hair")
+    rows = []
+    for hat in catalogue.in_category("hat"):
+        row = []
+        for hair in hairs:
+            for view in (framing.HEAD, framing.HEAD_BACK):
+                tile = f"hat_{hat.name}_{hair.name}_{view.yaw:.0f}"
+                row.append((shots.add(tile, [hair.name, hat.name], view=view), hair.name.removeprefix("hair_")))
+        rows.append((hat.name, row))
+    return "Each hat on each hair", rows
+
+
 def random_outfit(catalogue, draw):
     names = []
     for category in DRESS_UP:
@@ -159,6 +175,7 @@ SHEETS = {
     "face": ((360, 400), lambda shots, catalogue, share: face_sheet(shots, catalogue)),
     "wardrobe": ((240, 320), lambda shots, catalogue, share: items_sheet(shots, catalogue, DRESS_UP)),
     "makeup": ((300, 320), lambda shots, catalogue, share: items_sheet(shots, catalogue, MAKE_UP)),
+    "hats": ((220, 240), lambda shots, catalogue, share: hats_sheet(shots, catalogue)),
     "clips": ((180, 300), lambda shots, catalogue, share: clips_sheet(shots, share)),
     "outfits": ((260, 420), lambda shots, catalogue, share: outfits_sheet(shots, catalogue)),
 }
