@@ -11,10 +11,12 @@ import zipfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from art.kit.mesh import rgba
 from art.sheets import framing
 from art.sheets.catalogue import Catalogue
 from art.sheets.compose import sheet
 from art.sheets.outfit import dress, shot_items
+from art.ui.palettes import SKIN
 
 ROOT = Path(__file__).resolve().parents[2]
 EXPANSION_FILE = "expansion/main.1.org.glimmora.game.obb"
@@ -26,6 +28,8 @@ MAKE_UP = ["eyeshadow", "eyeline", "eyelash", "eyebrows_shap", "lipstick", "lip_
 PAINTED = {"eyeshadow", "eyeline", "lipstick", "lip_gloss", "rouge"}
 PATTERN, CANVAS = "_PatternTex", "_MainTex"
 SLIDER_CHANNELS = 11
+TONED_SHADERS = ("Glimmora/Face", "Glimmora/Skin")
+TONE = "_Color"
 BLINK = "blink"
 STRIP_FRAMES = 6
 RANDOM_OUTFITS = 20
@@ -66,13 +70,18 @@ class Shots:
         self.folder = folder
         self.shots = []
 
-    def add(self, name, worn=(), skin=None, view=framing.WHOLE, **extra):
+    def add(self, name, worn=(), skin=None, view=framing.WHOLE, tone=None, **extra):
+        """`tone` is a colour of the skin slider, which the face and the body take in place of the skin's."""
         entries = dress(self.catalogue, worn)
         items = shot_items(self.catalogue, entries, skin)
+        for item in items:
+            if tone and item["shader"] in TONED_SHADERS:
+                item["colors"][TONE] = [*rgba(tone)[:3], 1]
         for entry in entries:
             if entry.category in PAINTED:
                 face = next(item for item in items if item["shader"] == entry.material["shaderName"])
                 face["textures"][CANVAS] = face["textures"].pop(PATTERN)
+                face["premultiplied"] = {CANVAS: True}
         file = self.folder / f"{name}.png"
         pose = {"clip": DEFAULT_CLIP, "time": STANDING}
         self.shots.append({"file": str(file), "items": items, "camera": view.camera(), "yaw": view.yaw, **pose, **extra})
@@ -97,12 +106,15 @@ class Shots:
 
 
 def face_sheet(shots, catalogue):
-    lightest, deepest = catalogue.skins[0], catalogue.skins[-1]
     channels = face_channels(catalogue)
+    tones = {"lightest": SKIN[0], "basic": None, "deepest": SKIN[-1]}
     rows = [
+        ("skin", [
+            (shots.add(f"face_{label}_{state}", view=framing.FACE, tone=tone, morphs={BLINK: closed}), f"{label} {state}")
+            for label, tone in tones.items() for state, closed in (("open", 0), ("closed", 1))
+        ]),
         ("skins", [
-            (shots.add(f"face_{skin}_{state}", skin=skin, view=framing.FACE, morphs={BLINK: closed}), f"{skin} {state}")
-            for skin in (catalogue.basic_skin, lightest, deepest) for state, closed in (("open", 0), ("closed", 1))
+            (shots.add(f"face_{skin}", skin=skin, view=framing.FACE), skin) for skin in catalogue.skins
         ]),
         ("expressions", [
             (shots.add(f"face_{morph}", view=framing.FACE, morphs={morph: 1}), morph)
@@ -119,12 +131,15 @@ def face_sheet(shots, catalogue):
     return "The face", rows
 
 
-def items_sheet(shots, catalogue, categories):
+def items_sheet(shots, catalogue, categories, tone=None):
     rows = []
     for category in categories:
         view = framing.CATEGORY_VIEWS.get(category, framing.WHOLE)
         row = [(shots.add(f"item_{entry.name}", [entry.name], view=view), entry.name)
                for entry in catalogue.in_category(category)]
+        if tone and category in PAINTED:
+            row += [(shots.add(f"item_{entry.name}_deep", [entry.name], view=view, tone=tone), "deepest skin")
+                    for entry in catalogue.in_category(category)[:2]]
         if row:
             rows.append((category, row))
     return "Every item worn", rows
@@ -174,7 +189,7 @@ def outfits_sheet(shots, catalogue):
 SHEETS = {
     "face": ((360, 400), lambda shots, catalogue, share: face_sheet(shots, catalogue)),
     "wardrobe": ((240, 320), lambda shots, catalogue, share: items_sheet(shots, catalogue, DRESS_UP)),
-    "makeup": ((300, 320), lambda shots, catalogue, share: items_sheet(shots, catalogue, MAKE_UP)),
+    "makeup": ((300, 320), lambda shots, catalogue, share: items_sheet(shots, catalogue, MAKE_UP, SKIN[-1])),
     "hats": ((220, 240), lambda shots, catalogue, share: hats_sheet(shots, catalogue)),
     "clips": ((180, 300), lambda shots, catalogue, share: clips_sheet(shots, share)),
     "outfits": ((260, 420), lambda shots, catalogue, share: outfits_sheet(shots, catalogue)),

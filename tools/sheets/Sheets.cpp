@@ -10,10 +10,13 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "engine/Components.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/Bundle.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FolderSource.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/assets/ZipSource.h"
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
@@ -28,7 +31,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kHeroineModel = "heroine";
+constexpr const char* kHeroineTemplate = "Character/heroine";
 constexpr const char* kExpansionFile = "expansion/main.1.org.glimmora.game.obb";
 
 Bytes ReadBytes(const std::string& path) {
@@ -68,11 +71,22 @@ class Bundles {
   std::map<std::string, std::shared_ptr<Bundle>> mOpened;
 };
 
+// A picture with straight alpha, as a fully painted canvas takes it.
+std::shared_ptr<Texture> Premultiplied(const Texture& texture) {
+  Image image = texture.Pixels();
+  for (Color32& texel : image.texels) {
+    const auto scaled = [&](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * texel.a / 255); };
+    texel = {scaled(texel.r), scaled(texel.g), scaled(texel.b), texel.a};
+  }
+  return std::make_shared<Texture>(std::move(image));
+}
+
 std::shared_ptr<Material> BuildMaterial(Bundles& bundles, const Json& item) {
   auto material = Material::WithShader(item.at("shader"));
   for (const auto& [property, path] : Member(item, "textures").items()) {
-    Bundle& bundle = bundles.Open(path);
-    material->SetTexture(property, bundle.MainAsset<Texture>());
+    auto texture = bundles.Open(path).MainAsset<Texture>();
+    if (!texture) throw std::runtime_error(path.get<std::string>() + " holds no texture");
+    material->SetTexture(property, Member(item, "premultiplied").contains(property) ? Premultiplied(*texture) : texture);
   }
   for (const auto& [property, value] : Member(item, "colors").items()) {
     material->SetColor(property, Color::From(ToVec4(value)));
@@ -87,11 +101,11 @@ std::shared_ptr<Material> BuildMaterial(Bundles& bundles, const Json& item) {
 }
 
 // Puts one item's mesh on the character and binds it to the character's bones by name.
-void Wear(Bundles& bundles, const Json& item, Transform& character) {
+void Wear(Bundles& bundles, const Json& item, Transform& heroine, Transform& character) {
   Bundle& bundle = bundles.Open(item.at("model"));
   const auto model = bundle.Find<Model>(item.value("mesh", "mesh"));
   if (!model) throw std::runtime_error(item.at("model").get<std::string>() + " holds no mesh");
-  const auto worn = model->InstantiateMesh(Ref(&character));
+  const auto worn = model->InstantiateMesh(Ref(&heroine));
   std::vector<Ref<Transform>> bones;
   for (const auto& name : item.at("bones")) bones.push_back(character.FindDescendant(name.get<std::string>()));
   auto renderer = worn->GetComponent<SkinnedMeshRenderer>();
@@ -111,10 +125,10 @@ void SetMorphs(SceneObject& character, const Json& morphs) {
 Image Shoot(Bundles& bundles, const Json& shot, PixelSize size) {
   auto root = SceneObject::Create("character root");
   root->Trans().SetLocalEuler({0, shot.value("yaw", 0.f), 0});
-  auto figure = SceneObject::Create("heroine", Ref(&root->Trans()));
-  Resources().Load<Model>(kHeroineModel)->BuildBelow(*figure);
+  const auto figure = Instantiate(Resources().Load<Template>(shot.value("template", kHeroineTemplate)), Ref(&root->Trans()));
+  if (!figure) throw std::runtime_error("there is no such character template");
   const Ref<Transform> character = figure->Trans().FindDescendant("character");
-  for (const auto& item : shot.at("items")) Wear(bundles, item, *character);
+  for (const auto& item : shot.at("items")) Wear(bundles, item, figure->Trans(), *character);
 
   if (shot.contains("clip")) {
     auto animation = figure->GetComponent<Animation>();
@@ -146,6 +160,7 @@ int Run(const std::string& shotsFile) {
   const PixelSize size{plan.at("width"), plan.at("height")};
   Window window("sheets", size, WindowMode::Offscreen);
   World world(size.width, size.height);
+  RegisterEngineComponents(Shared<ComponentRegistry>());
   Resources().Mount(std::make_shared<FolderSource>(share + "/boot"));
   Resources().Mount(std::make_shared<ZipSource>(share + "/" + kExpansionFile));
   Bundles bundles(share + "/streaming/assetbundles");
