@@ -1,11 +1,13 @@
 #include "ZuliCommon/Components.h"
 
+#include "ZuliCommon/MakeupSalon/ZuliMakeupShowerhead.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace glimmora {
 
-void RegisterStudioComponents([[maybe_unused]] ComponentRegistry& registry) {
+void RegisterStudioComponents(ComponentRegistry& registry) {
   // One line for each component that content names.
+  registry.Add<ZuliMakeupShowerhead>();
 }
 
 }  // namespace glimmora
