@@ -1,5 +1,6 @@
 #include "ZuliCommon/Components.h"
 
+#include "ZuliCommon/MakeupSalon/ZuliMakeupShowerhead.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleFollowParticlePlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliSceneObjectFollow.h"
@@ -18,6 +19,7 @@ void RegisterStudioComponents(ComponentRegistry& registry) {
   registry.Add<ZuliSceneObjectShadow>();
   registry.Add<ZuliSceneRoleAnimationFlowController>();
   registry.Add<ZuliSkinnedMeshParticleEffect>();
+  registry.Add<ZuliMakeupShowerhead>();
 }
 
 }  // namespace glimmora
