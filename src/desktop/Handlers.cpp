@@ -27,7 +27,7 @@ std::string PercentEncoded(std::string_view text) {
   std::string encoded;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || Contains("@._+~", std::string_view(&c, 1))) {
+    if (std::isalnum(byte) || Contains("@._+~-", std::string_view(&c, 1))) {
       encoded += c;
     } else {
       encoded += fmt::format("%{:02X}", byte);

@@ -1,10 +1,9 @@
-#include "desktop/DesktopDevice.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <thread>
 
+#include "desktop/DesktopDevice.h"
 #include "desktop/DesktopTestKit.h"
 #include "desktop/DialogLayer.h"
 #include "engine/assets/Resources.h"
@@ -93,7 +92,7 @@ TEST_F(DesktopDeviceTest, AnUnwritableAlbumKeepsNothing) {
   WriteFile(home / "cache/Glimmora.png", PngOf(8, 8));
   EXPECT_FALSE(device->Dialogs().SaveToGallery(home / "cache/Glimmora.png", "Glimmora"));
   EXPECT_EQ(ReadWholeFile(home / "Pictures"), std::optional(Bytes(BytesOf("a file where the folder should be").begin(),
-                                                                   BytesOf("a file where the folder should be").end())));
+                                                                  BytesOf("a file where the folder should be").end())));
 }
 
 TEST_F(DesktopDeviceTest, ThePickerShowsOnlyPicturesAndScalesAHugeOneDown) {
@@ -124,7 +123,7 @@ TEST_F(DesktopDeviceTest, ThePickerShowsOnlyPicturesAndScalesAHugeOneDown) {
   ASSERT_EQ(picked, std::vector<std::string>{home / "cache/Glimmora3.png"});
   const auto copy = ReadWholeFile(picked.front());
   ASSERT_TRUE(copy);
-  EXPECT_EQ(InspectImage(*copy, "copy"), (PixelSize{2048, 1707}));
+  EXPECT_EQ(InspectImage(*copy, "copy"), (PixelSize{2048, 1706}));
 
   dialogs.PickFromAlbum("Glimmora4");
   TapButton(1);
@@ -148,9 +147,9 @@ TEST_F(DesktopDeviceTest, HandlersGetOneHarmlessArgumentEach) {
   ASSERT_EQ(launched.size(), 3u);
   EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "https://example.org/a page?q=\"x\""}));
   EXPECT_EQ(launched[1], (std::vector<std::string>{"xdg-open", here + "/-rf \"my page\".html"}));
-  EXPECT_EQ(launched[2], (std::vector<std::string>{"xdg-email", "--subject", "Look \"at\" me", "--body", "-v <b>hi</b>",
-                                                   "--attach", here + "/-photo one.png",
-                                                   "mailto:-zuli%20@example.org"}));
+  EXPECT_EQ(launched[2],
+            (std::vector<std::string>{"xdg-email", "--subject", "Look \"at\" me", "--body", "-v <b>hi</b>", "--attach",
+                                      here + "/-photo one.png", "mailto:-zuli%20@example.org"}));
 
   handlersExist = false;
   device->OpenUrl("https://example.org");

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <map>
-#include <string>
-
 #include <httplib.h>
 #include <zlib.h>
 
 #include <atomic>
 #include <filesystem>
-#include <thread>
+#include <map>
 #include <random>
+#include <string>
+#include <thread>
 
 #include "engine/assets/Files.h"
 #include "engine/render/Image.h"
@@ -65,12 +64,16 @@ inline std::string ZipOf(const std::map<std::string, std::string>& files) {
     const auto nameSize = static_cast<std::uint32_t>(name.size());
     testkit::Put(out, 0x04034b50, 4);
     testkit::Put(out, 20, 2), testkit::Put(out, 0, 2), testkit::Put(out, 0, 2), testkit::Put(out, 0, 4);
-    testkit::Put(out, crc, 4), testkit::Put(out, size, 4), testkit::Put(out, size, 4), testkit::Put(out, nameSize, 2), testkit::Put(out, 0, 2);
+    testkit::Put(out, crc, 4), testkit::Put(out, size, 4), testkit::Put(out, size, 4), testkit::Put(out, nameSize, 2),
+        testkit::Put(out, 0, 2);
     out += name + data;
     testkit::Put(directory, 0x02014b50, 4);
-    testkit::Put(directory, 20, 2), testkit::Put(directory, 20, 2), testkit::Put(directory, 0, 2), testkit::Put(directory, 0, 2), testkit::Put(directory, 0, 4);
-    testkit::Put(directory, crc, 4), testkit::Put(directory, size, 4), testkit::Put(directory, size, 4), testkit::Put(directory, nameSize, 2);
-    testkit::Put(directory, 0, 2), testkit::Put(directory, 0, 2), testkit::Put(directory, 0, 2), testkit::Put(directory, 0, 2), testkit::Put(directory, 0, 4);
+    testkit::Put(directory, 20, 2), testkit::Put(directory, 20, 2), testkit::Put(directory, 0, 2),
+        testkit::Put(directory, 0, 2), testkit::Put(directory, 0, 4);
+    testkit::Put(directory, crc, 4), testkit::Put(directory, size, 4), testkit::Put(directory, size, 4),
+        testkit::Put(directory, nameSize, 2);
+    testkit::Put(directory, 0, 2), testkit::Put(directory, 0, 2), testkit::Put(directory, 0, 2),
+        testkit::Put(directory, 0, 2), testkit::Put(directory, 0, 4);
     testkit::Put(directory, offset, 4);
     directory += name;
   }
@@ -78,7 +81,8 @@ inline std::string ZipOf(const std::map<std::string, std::string>& files) {
   out += directory;
   testkit::Put(out, 0x06054b50, 4);
   testkit::Put(out, 0, 2), testkit::Put(out, 0, 2), testkit::Put(out, static_cast<std::uint32_t>(files.size()), 2);
-  testkit::Put(out, static_cast<std::uint32_t>(files.size()), 2), testkit::Put(out, static_cast<std::uint32_t>(directory.size()), 4);
+  testkit::Put(out, static_cast<std::uint32_t>(files.size()), 2),
+      testkit::Put(out, static_cast<std::uint32_t>(directory.size()), 4);
   testkit::Put(out, directoryOffset, 4), testkit::Put(out, 0, 2);
   return out;
 }

@@ -34,7 +34,8 @@ class RecordingDialogs final : public NativeDialogs {
 // A phone whose facts a test chooses.
 class FakeDevice final : public Device {
  public:
-  FakeDevice(DeviceFacts facts, std::vector<CameraInfo> cameras) : Device(std::move(facts)), mCameras(std::move(cameras)) {}
+  FakeDevice(DeviceFacts facts, std::vector<CameraInfo> cameras)
+      : Device(std::move(facts)), mCameras(std::move(cameras)) {}
 
   NativeDialogs& Dialogs() override { return dialogs; }
   void OpenUrl(const std::string& url) override { opened.push_back(url); }

@@ -1,5 +1,3 @@
-#include "game/services/GamePluginManager.h"
-
 #include <gtest/gtest.h>
 
 #include "ZuliCommon/GlobalCommon/ZuliCommonAndroid.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/Localization.h"
 #include "game/services/BusyOverlay.h"
 #include "game/services/FakeDevice.h"
+#include "game/services/GamePluginManager.h"
 
 namespace glimmora {
 namespace {
@@ -89,12 +88,15 @@ TEST_F(GamePluginManagerTest, InitChoosesTheLanguageOnce) {
 }
 
 TEST(GamePluginManagerLanguage, ReadsAndroidCodes) {
-  const std::pair<const char*, GameLanguage> cases[] = {
-      {"zh_CN", GameLanguage::ChineseSimplified}, {"zh_CN_x", GameLanguage::English},
-      {"ja_JP", GameLanguage::Japanese},          {"ko", GameLanguage::Korean},
-      {"zh_HK", GameLanguage::ChineseTraditional}, {"zh_TW_x", GameLanguage::ChineseTraditional},
-      {"ru", GameLanguage::Russia},               {"ru_RU", GameLanguage::English},
-      {"en-US", GameLanguage::English}};
+  const std::pair<const char*, GameLanguage> cases[] = {{"zh_CN", GameLanguage::ChineseSimplified},
+                                                        {"zh_CN_x", GameLanguage::English},
+                                                        {"ja_JP", GameLanguage::Japanese},
+                                                        {"ko", GameLanguage::Korean},
+                                                        {"zh_HK", GameLanguage::ChineseTraditional},
+                                                        {"zh_TW_x", GameLanguage::ChineseTraditional},
+                                                        {"ru", GameLanguage::Russia},
+                                                        {"ru_RU", GameLanguage::English},
+                                                        {"en-US", GameLanguage::English}};
   for (const auto& [code, language] : cases) EXPECT_EQ(GamePluginManager::LanguageOfCode(code), language) << code;
 }
 
@@ -199,8 +201,8 @@ TEST_F(GamePluginManagerTest, TheBusyIndicatorHidesAtTheFirstStop) {
 }
 
 TEST(BusyOverlayLayout, GrowsItsTextWithEvery640Pixels) {
-  for (const auto& [height, size] : {std::pair(600, 16), std::pair(639, 16), std::pair(1280, 32), std::pair(1919, 32),
-                                     std::pair(1920, 48)}) {
+  for (const auto& [height, size] :
+       {std::pair(600, 16), std::pair(639, 16), std::pair(1280, 32), std::pair(1919, 32), std::pair(1920, 48)}) {
     EXPECT_EQ(BusyOverlayLayout::ForScreen(1000, height).textSize, size) << height;
   }
   const auto layout = BusyOverlayLayout::ForScreen(1366, 768);
@@ -236,7 +238,8 @@ TEST(GamePluginManagerModels, MirrorTheCamerasByModel) {
     const char* model;
     bool front, back;
   };
-  for (const Case& test : {Case{"Amazon KFJWI", true, true}, Case{"Amazon KFTT", false, true}, Case{"Pixel", true, false}}) {
+  for (const Case& test :
+       {Case{"Amazon KFJWI", true, true}, Case{"Amazon KFTT", false, true}, Case{"Pixel", true, false}}) {
     World world(800, 600);
     DeviceFacts facts = AndroidFacts();
     facts.model = test.model;
@@ -292,7 +295,6 @@ TEST_F(GamePluginManagerElsewhere, AnswersAfterOneSecond) {
   EXPECT_EQ(device.opened,
             (std::vector<std::string>{"file:///opt/glimmora/streaming/pages/terms_of_use_none_multiview.html"}));
 }
-
 
 TEST(GamePluginManagerPhotoScale, HalvesAbove1024Pixels) {
   for (const auto& [height, ratio] : {std::pair(1024, 1.f), std::pair(1025, 0.5f)}) {
