@@ -110,9 +110,9 @@ TEST_F(OnTheDesktop, ASharedPhotoReachesTheChosenHandler) {
 }
 
 TEST(ExpansionStateText, FallsBackToStarting) {
-  for (const auto& [state, text] : {std::pair(0, "Starting..."), std::pair(-1, "Starting..."),
-                                    std::pair(20, "Starting..."), std::pair(4, "Downloading resources"),
-                                    std::pair(15, "Download failed"), std::pair(19, "Download failed")}) {
+  for (const auto& [state, text] :
+       {std::pair(0, "Starting..."), std::pair(-1, "Starting..."), std::pair(20, "Starting..."),
+        std::pair(4, "Downloading resources"), std::pair(15, "Download failed"), std::pair(19, "Download failed")}) {
     EXPECT_EQ(OBBDownloadStateExcention::GetOBBDownloadStateStr(state), text) << state;
   }
 }

@@ -24,11 +24,15 @@ class RecordingDialogs final : public NativeDialogs {
   }
   void ShowMailComposer(const MailDraft& draft) override { mails.push_back(draft); }
   void ShowWebView(const std::string& url) override { webViews.push_back(url); }
+  void StartTextToSpeech() override { speaks = true; }
+  void SetAlertTheme(int theme) override { alertTheme = theme; }
 
   std::vector<Alert> alerts;
   std::vector<std::string> toasts, pictureNames, saved, webViews;
   std::vector<MailDraft> mails;
   bool galleryWorks = true;
+  bool speaks = false;
+  int alertTheme = 0;
 };
 
 // A phone whose facts a test chooses.

@@ -296,6 +296,24 @@ TEST_F(GamePluginManagerElsewhere, AnswersAfterOneSecond) {
             (std::vector<std::string>{"file:///opt/glimmora/streaming/pages/terms_of_use_none_multiview.html"}));
 }
 
+TEST(GamePluginManagerDialogTheme, ReadsTheWholeMajorVersion) {
+  struct Case {
+    const char* system;
+    bool themed;
+  };
+  for (const Case& test : {Case{"Android OS 10 / API-29", true}, Case{"Android OS 8.1.0 / API-27", true},
+                           Case{"Android OS 3.2 / API-13", false}, Case{"iPhone OS 9", false}}) {
+    World world(800, 600);
+    DeviceFacts facts = AndroidFacts();
+    facts.operatingSystem = test.system;
+    FakeDevice& device = InstallFake(facts);
+    GamePluginManager::ShareManager();
+    world.RunFrame(1.f / 60);
+    EXPECT_EQ(device.dialogs.speaks, test.themed) << test.system;
+    EXPECT_EQ(device.dialogs.alertTheme, test.themed ? 2 : 0) << test.system;
+  }
+}
+
 TEST(GamePluginManagerPhotoScale, HalvesAbove1024Pixels) {
   for (const auto& [height, ratio] : {std::pair(1024, 1.f), std::pair(1025, 0.5f)}) {
     World world(1366, height);
