@@ -212,6 +212,24 @@ TEST_F(DesktopDeviceTest, ASettingsTestSourceIsACameraWhosePicturesReachATexture
   EXPECT_FALSE(device->OpenCamera("no such camera", {}));
 }
 
+TEST_F(DesktopDeviceTest, AVideoFilePlaysAndAMissingOneSaysWhy) {
+  Install();
+  WriteFile(home / "cache/clip.png", PngOf(24, 12));
+  const auto video = device->OpenVideo(home / "cache/clip.png");
+  ASSERT_TRUE(video);
+  ASSERT_TRUE(RunRealTimeUntil([&] { return video->IsPrepared(); })) << video->Error();
+  EXPECT_EQ(video->Picture()->Width(), 24);
+  video->Play();
+  RunFrames(10);
+  EXPECT_TRUE(video->Error().empty());
+
+  const auto missing = device->OpenVideo(home / "cache/none.ogv");
+  ASSERT_TRUE(missing);
+  ASSERT_TRUE(RunRealTimeUntil([&] { return !missing->Error().empty(); }));
+  EXPECT_FALSE(missing->IsPlaying());
+  TakeFaults();
+}
+
 TEST_F(DesktopDeviceTest, TheBuiltExpansionFileIsLinkedIntoStorageAndMounted) {
   WriteFile(home / "expansion/main.1.org.glimmora.game.obb", ZipOf({{"levels/Bulk.json", "[1]"}}));
   Install();
