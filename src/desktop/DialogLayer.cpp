@@ -99,8 +99,10 @@ DialogLayout DialogLayout::Of(const Dialog& dialog, PixelSize screen) {
   y += messageHeight;
   const float gridLeft = layout.box.x + (width - gridWidth) / 2;
   for (int i = 0; i < std::ssize(dialog.pictures); ++i) {
-    const auto column = static_cast<float>(i % DialogLayer::kPictureColumns);
-    const auto row = static_cast<float>(i / DialogLayer::kPictureColumns);
+    const int place = i;
+    const int rowNumber = place / DialogLayer::kPictureColumns;
+    const auto column = static_cast<float>(place % DialogLayer::kPictureColumns);
+    const auto row = static_cast<float>(rowNumber);
     layout.pictures.push_back({gridLeft + column * (kPictureSide + kPictureGap) * s,
                                y + kGap * s + row * (kPictureSide + kPictureGap) * s, kPictureSide * s,
                                kPictureSide * s});

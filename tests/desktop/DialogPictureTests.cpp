@@ -25,7 +25,7 @@ class DialogPictureTest : public RenderTest {
 
   // Takes the picture, keeps it under the name and checks that the panel is drawn where its layout says.
   Image Look(const std::string& name) {
-    const Image picture = Shot();
+    Image picture = Shot();
     Keep(picture, name);
     if (const Dialog* dialog = device->TopDialog()) {
       const Rect box = DialogLayout::Of(*dialog, {kWidth, kHeight}).box;
