@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Java.h"
+#include "game/services/GamePluginManager.h"
 #include "game/services/GooglePlayObbDownloadManager.h"
 #include "game/services/ShareManager.h"
 #include "nimbo/BridgeObbDownloader.h"
@@ -20,8 +21,8 @@ constexpr char kExpansionFile[] = "main.1.org.glimmora.game.obb";
 
 class OnTheDesktop : public WorldTest {
  protected:
-  DesktopDevice& Install(std::map<std::string, std::string> settings = {}) {
-    DesktopOptions options{.dataFolder = home.Path(), .folders = UserFolders::Below(home.Path())};
+  DesktopDevice& Install(std::map<std::string, std::string> settings = {}, DeviceProfile profile = {}) {
+    DesktopOptions options{.dataFolder = home.Path(), .folders = UserFolders::Below(home.Path()), .profile = profile};
     options.settings = std::move(settings);
     options.launcher = [this](const std::vector<std::string>& arguments) {
       launched.push_back(arguments);
@@ -107,6 +108,44 @@ TEST_F(OnTheDesktop, ASharedPhotoReachesTheChosenHandler) {
   ASSERT_EQ(launched.size(), 1u);
   EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-email", "--subject", "subject", "--body", "text\nhttp://",
                                                    "--attach", home / "cache/Glimmora.png"}));
+}
+
+class Host final : public Component {};
+
+TEST_F(OnTheDesktop, APhotoSavedByTheFacadeLandsInTheAlbumOrToastsTheFailure) {
+  Install();
+  const std::string photo = home / "cache/Glimmora.png";
+  ASSERT_TRUE(WriteWholeFile(photo, BytesOf(PngOf(32, 32))));
+  const auto facade = GamePluginManager::ShareManager();
+  const auto host = Spawn<Host>();
+  host->StartRoutine(facade->PhotoAlbumSaveImage(photo));
+  RunFrames(2);
+  EXPECT_TRUE(FileExists(home / "Pictures/Glimmora/Glimmora.png"));
+  EXPECT_EQ(device->ToastTexts(), std::vector<std::string>{"txt_prompt_info_share_photo_album_succeed"});
+
+  std::filesystem::remove_all(home / "Pictures");
+  ASSERT_TRUE(WriteWholeFile(home / "Pictures", BytesOf("in the way")));
+  host->StartRoutine(facade->PhotoAlbumSaveImage(photo));
+  RunFrames(2);
+  EXPECT_EQ(device->ToastTexts().back(), "txt_prompt_info_share_photo_album_failed\n");
+  // Only the photo, its folder and what stands in the way.
+  EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(home.Path()), {}), 3);
+}
+
+TEST_F(OnTheDesktop, OnAnotherPlatformTheFacadeAnswersForTheDeviceAfterASecond) {
+  DeviceProfile profile;
+  profile.platform = Platform::IPhone;
+  profile.operatingSystem = "iPhone OS 9.3";
+  Install({}, profile);
+  EXPECT_FALSE(GooglePlayObbDownloadManager::GetGooglePlayObbDownloader());
+  const auto facade = GamePluginManager::ShareManager();
+  const auto host = Spawn<Host>();
+  std::optional<bool> answer;
+  host->StartRoutine(facade->AlertViewShow("Quit?", "", "Yes", "", [&](bool value) { answer = value; }));
+  RunFrames();
+  EXPECT_FALSE(device->HasOpenDialog());
+  RunSeconds(1.1f);
+  EXPECT_EQ(answer, false);
 }
 
 TEST(ExpansionStateText, FallsBackToStarting) {
