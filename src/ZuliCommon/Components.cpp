@@ -2,6 +2,8 @@
 
 #include "ZuliCommon/GlobalCommon/IZuliUIStringIdentifier.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIFrameSpriteButton.h"
+#include "ZuliCommon/GlobalCommon/ZuliUIScreenMask.h"
+#include "ZuliCommon/GlobalCommon/ZuliUITransitionPlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleFollowParticlePlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliSceneObjectFollow.h"
@@ -27,6 +29,8 @@ void RegisterStudioComponents(ComponentRegistry& registry) {
   registry.Add<ZuliCommon::GlobalCommon::ZuliUISwitchSpriteButtonWithStringID>();
   registry.Add<ZuliCommon::GlobalCommon::ZuliUILockSpriteButtonWithStringID>();
   registry.Add<ZuliCommon::GlobalCommon::ZuliUILockSwitchSpriteButtonWithStringID>();
+  registry.Add<ZuliCommon::GlobalCommon::ZuliUITransitionPlayer>();
+  registry.Add<ZuliCommon::GlobalCommon::ZuliUIScreenMask>();
 }
 
 }  // namespace glimmora
