@@ -4,6 +4,7 @@
 #include "ZuliCommon/GlobalCommon/ZuliUIFrameSpriteButton.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIScreenMask.h"
 #include "ZuliCommon/GlobalCommon/ZuliUITransitionPlayer.h"
+#include "ZuliCommon/SceneManagement/ZuliGlobalSplash.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleFollowParticlePlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliSceneObjectFollow.h"
@@ -16,6 +17,7 @@ namespace glimmora {
 
 void RegisterStudioComponents(ComponentRegistry& registry) {
   // One line for each component that content names.
+  registry.Add<ZuliGlobalSplash>();
   registry.Add<ZuliRoleFollowParticlePlayer>();
   registry.Add<ZuliRoleIdleAnimationPlayer>();
   registry.Add<ZuliSceneObjectFollow>();
