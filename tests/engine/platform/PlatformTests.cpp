@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Java.h"
+#include "engine/platform/SocialPlatform.h"
 #include "engine/platform/Window.h"
 #include "support/WorldTest.h"
 
@@ -71,12 +72,31 @@ TEST_F(Bridge, WhatJavaLacksIsAJavaFailure) {
   EXPECT_FALSE(CurrentActivity());
 }
 
-TEST_F(Bridge, SettingsNameHostsAndAnUnsetHostGivesNoAddress) {
+using Services = WorldTest;
+
+TEST_F(Services, SettingsNameHostsAndAnUnsetHostGivesNoAddress) {
   DeviceFacts facts;
   facts.settings = {{"privacy_host", "file:///pages"}};
   InstallDevice(std::make_unique<Device>(facts));
   EXPECT_EQ(CurrentDevice().Address("privacy_host", "/privacy.html"), "file:///pages/privacy.html");
   EXPECT_EQ(CurrentDevice().Address("terms_host", "/terms.html"), "");
+}
+
+TEST_F(Services, WithoutGamesServicesNobodySignsInAndTheAnswerComesLater) {
+  std::optional<bool> signedIn;
+  ActiveSocialPlatform().Authenticate([&](bool succeeded) { signedIn = succeeded; });
+  EXPECT_FALSE(signedIn);
+  RunFrames();
+  EXPECT_EQ(signedIn, false);
+  EXPECT_FALSE(ActiveSocialPlatform().IsAuthenticated());
+
+  struct SignedIn : SocialPlatform {
+    bool IsAuthenticated() const override { return true; }
+  };
+  SetSocialPlatform(std::make_shared<SignedIn>());
+  EXPECT_TRUE(ActiveSocialPlatform().IsAuthenticated());
+  SetSocialPlatform(nullptr);
+  EXPECT_FALSE(ActiveSocialPlatform().IsAuthenticated());
 }
 
 TEST(WindowPoints, MouseAndFingersMeetTheScreenFromTheBottomLeft) {
