@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -33,6 +34,7 @@ class QuadPainter {
   void AddQuad(Rect area, Rect uv = {0, 0, 1, 1}, Color color = kWhite);
 
   const std::vector<Batch>& Batches() const { return mBatches; }
+  std::vector<Batch> TakeBatches() { return std::exchange(mBatches, {}); }
   // Forgets the batches and goes back to a plain look in the world's space.
   void Clear();
 
