@@ -34,6 +34,11 @@ class RoleAnimationFlow : public WorldTest {
     AddPath("camera_path_2", {{0, 3, 2}, {0, 2, 2}});
   }
 
+  // A flow that still runs calls its end action as it goes, while the test can still hear it.
+  ~RoleAnimationFlow() override {
+    if (flows) DestroyNow(&flows->Object());
+  }
+
   static void AddPath(const std::string& name, std::vector<Vec3> points) {
     SceneObject::Create(name)->AddComponent<NamedPath>()->points = std::move(points);
   }
