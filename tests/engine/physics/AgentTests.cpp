@@ -85,6 +85,17 @@ TEST_F(Agents, WalkToTheNearestGroundAndHaveNoWayFarFromIt) {
   EXPECT_EQ(walker->Trans().Position(), Vec3(-40, 0, -40));
 }
 
+TEST_F(Agents, KeepTheirRoomFromTheEdges) {
+  walker->SetDestination({3, 0, 1});
+  EXPECT_NEAR(walker->RemainingDistance(), 2, 0.01f);
+  const auto wide = Spawn<NavigationAgent>("wide");
+  wide->Trans().SetPosition(kStart);
+  wide->radius = 0.6f;
+  wide->SetDestination({3, 0, 1.8f});
+  ASSERT_TRUE(RunUntil([&] { return wide->RemainingDistance() == 0; }, 10));
+  EXPECT_NEAR(wide->Trans().Position().z, 1.4f, 0.06f);
+}
+
 TEST_F(Agents, StopWhenSwitchedOff) {
   walker->SetDestination(kEnd);
   RunSeconds(0.25f);
