@@ -11,7 +11,7 @@ namespace {
 // A floor facing up, with its corners at (x, z) and (x + width, z + depth).
 void AddFloor(Mesh& mesh, Rect area) {
   const auto first = static_cast<std::uint32_t>(mesh.positions.size());
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     mesh.positions.emplace_back(area.x + corner.x * area.width, 0, area.y + corner.y * area.height);
   }
   mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

@@ -20,7 +20,7 @@ class View : public RenderTest {
   View() { camera->fieldOfView = 60; }
 
   Ref<MeshRenderer> Square(Vec3 position, Color color, const std::string& shader = "Unlit/Texture") {
-    const auto renderer = SceneObject::Create("square")->AddComponent<MeshRenderer>();
+    auto renderer = SceneObject::Create("square")->AddComponent<MeshRenderer>();
     renderer->SetQuad({1, 1});
     renderer->SetSharedMaterial(Material::WithShader(shader));
     renderer->SharedMaterial()->SetMainColor(color);
