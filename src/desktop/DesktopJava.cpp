@@ -112,6 +112,7 @@ void DefineActivity(Desktop& desktop) {
 
 void DefineSystem(Desktop& desktop, const DeviceFacts& facts) {
   DefineJavaClass("android.os.Build").Set("MODEL", facts.model);
+  DefineJavaClass("android.os.Build$VERSION").Set("SDK_INT", desktop.options.profile.apiLevel);
   JavaObject& environment = DefineJavaClass("android.os.Environment");
   environment.Define("getExternalStorageState", [] { return std::string("mounted"); });
   auto storage = std::make_shared<JavaObject>("java.io.File");

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "ZuliCommon/SceneManagement/ZuliGlobalSplash.h"
+#include "desktop/DesktopDevice.h"
+#include "desktop/DesktopTestKit.h"
+#include "engine/input/Input.h"
+#include "game/services/SplashServices.h"
+#include "support/WorldTest.h"
+
+namespace glimmora {
+namespace {
+
+// The splash of an Android 6 phone on the desktop: it asks for the storage, fetches the expansion file from a
+// server that cuts the first answer off, and loads the game's level out of it.
+class SplashOnTheDesktop : public WorldTest {
+ protected:
+  SplashOnTheDesktop() : server(ZipOf({{"levels/Game.json", R"([{ "name": "Arrived" }])"}})) {
+    server.cutFirstAnswer = true;
+    DesktopOptions options{.dataFolder = home.Path(), .folders = UserFolders::Below(home.Path())};
+    options.profile.apiLevel = 23;
+    options.settings = {{"expansion_url", server.Url()}};
+    options.launcher = [](const std::vector<std::string>&) { return true; };
+    device = &DesktopDevice::Install(options);
+    AddFile("levels/order.json", R"(["GlobalSplash", "Game"])");
+    ZuliGlobalSplash::SetServices(GameSplashServices());
+  }
+
+  bool RunRealTimeUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 3000; ++frame) {
+      if (done()) return true;
+      RunFrames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+
+  ScratchFolder home;
+  ContentServer server;
+  DesktopDevice* device = nullptr;
+};
+
+TEST_F(SplashOnTheDesktop, AsksForTheStorageThenDownloadsAndEntersTheGame) {
+  Spawn<ZuliGlobalSplash>("splash");
+  ASSERT_TRUE(RunRealTimeUntil([&] { return device->HasOpenDialog(); }));
+  const auto allow = device->DialogButtonPlace(1);
+  ASSERT_TRUE(allow);
+  Shared<Input>().PushDown(0, *allow);
+  Shared<Input>().PushUp(0, *allow);
+  ASSERT_TRUE(RunRealTimeUntil([&] { return FindObject("Arrived") != nullptr; }));
+  EXPECT_EQ(server.requests, 2);
+  EXPECT_TRUE(FileExists(home / "state/storage/Android/obb/org.glimmora.game/main.1.org.glimmora.game.obb"));
+  EXPECT_EQ(Logged("RequestPremission: request end -> granted: True"), 1);
+}
+
+}  // namespace
+}  // namespace glimmora
