@@ -5,7 +5,9 @@
 #include "desktop/DesktopDevice.h"
 #include "desktop/DesktopTestKit.h"
 #include "desktop/DialogLayer.h"
+#include "ZuliCommon/GlobalCommon/ZuliTextureRefData.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Java.h"
 #include "game/services/GamePluginManager.h"
@@ -130,6 +132,30 @@ TEST_F(OnTheDesktop, APhotoSavedByTheFacadeLandsInTheAlbumOrToastsTheFailure) {
   EXPECT_EQ(device->ToastTexts().back(), "txt_prompt_info_share_photo_album_failed\n");
   // Only the photo, its folder and what stands in the way.
   EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(home.Path()), {}), 3);
+}
+
+TEST_F(OnTheDesktop, APictureChosenInThePickerReachesTheGameAsATexture) {
+  Install();
+  ASSERT_TRUE(WriteWholeFile(home / "Pictures/beach.png", BytesOf(PngOf(300, 200))));
+  const auto facade = GamePluginManager::ShareManager();
+  facade->SetScreenshotPath(home / "cache/Glimmora.png");
+  const auto host = Spawn<Host>();
+  ZuliAssetRefData::SetRoutineHost(host);
+  std::shared_ptr<ZuliTextureRefData> picked;
+  host->StartRoutine(facade->PhotoAlbumPickImage(0, 0, [&](auto texture) { picked = texture; }));
+  RunFrames();
+  ASSERT_TRUE(device->HasOpenDialog());
+  const Rect tile = DialogLayout::Of(*device->TopDialog(), {1366, 768}).pictures.at(0);
+  const Vec2 place(tile.x + tile.width / 2, 768 - (tile.y + tile.height / 2));
+  Shared<Input>().PushDown(0, place);
+  Shared<Input>().PushUp(0, place);
+  ASSERT_TRUE(RunRealTimeUntil([&] { return picked != nullptr; }));
+  EXPECT_EQ(picked->Url(), "file://" + home / "cache/Glimmora1.png");
+  ASSERT_TRUE(RunRealTimeUntil([&] { return picked->IsDownloaded(); }));
+  const auto texture = picked->UseTexture();
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 300);
+  picked->UnuseTexture();
 }
 
 TEST_F(OnTheDesktop, OnAnotherPlatformTheFacadeAnswersForTheDeviceAfterASecond) {
