@@ -108,6 +108,15 @@ TEST_F(ExpansionDownloadTest, FailsAtOnceWithoutAnAddressOrWhereNothingCanBeWrit
   EXPECT_FALSE(FileExists(folder / "locked/main.obb"));
 }
 
+TEST_F(ExpansionDownloadTest, WaitsForTheNetworkWhenNobodyAnswers) {
+  ExpansionDownload download(target, "http://127.0.0.1:1/main.obb");
+  download.Start();
+  ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kNetworkUnavailable; }));
+  EXPECT_FALSE(FileExists(target));
+  download.Abort();
+  ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kFailedCancelled; }));
+}
+
 TEST_F(ExpansionDownloadTest, AFileThatIsThereIsComplete) {
   ASSERT_TRUE(WriteWholeFile(target, BytesOf(BulkContent())));
   ExpansionDownload download(target, "http://127.0.0.1:9/never");

@@ -2,14 +2,14 @@
 
 #include <thread>
 
+#include "ZuliCommon/GlobalCommon/ZuliTextureRefData.h"
 #include "desktop/DesktopDevice.h"
 #include "desktop/DesktopTestKit.h"
 #include "desktop/DialogLayer.h"
-#include "ZuliCommon/GlobalCommon/ZuliTextureRefData.h"
 #include "engine/assets/Resources.h"
-#include "engine/render/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Java.h"
+#include "engine/render/Texture.h"
 #include "game/services/GamePluginManager.h"
 #include "game/services/GooglePlayObbDownloadManager.h"
 #include "game/services/ShareManager.h"
