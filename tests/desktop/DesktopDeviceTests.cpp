@@ -65,7 +65,7 @@ class DesktopDeviceTest : public WorldTest {
     ASSERT_TRUE(WriteWholeFile(path, BytesOf(content)));
   }
 
-  ScratchFolder home;
+  TempFolder home;
   DesktopDevice* device = nullptr;
   std::vector<std::vector<std::string>> launched;
   bool handlersExist = true;

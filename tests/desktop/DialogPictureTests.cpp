@@ -42,7 +42,7 @@ class DialogPictureTest : public RenderTest {
     RunFrames(3);
   }
 
-  ScratchFolder home;
+  TempFolder home;
   DesktopDevice* device = nullptr;
 };
 

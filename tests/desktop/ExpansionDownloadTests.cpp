@@ -33,7 +33,7 @@ class ExpansionDownloadTest : public testing::Test {
     return bytes ? TextOf(*bytes) : "";
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   std::string target = folder / "obb/main.1.org.glimmora.game.obb";
 };
 

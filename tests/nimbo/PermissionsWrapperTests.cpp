@@ -131,7 +131,7 @@ class DesktopPermissionsTest : public testing::Test {
     return RunUntil([&] { return answers.Count() >= count; }, 5);
   }
 
-  ScratchFolder home;
+  TempFolder home;
   std::optional<World> world;
   DesktopDevice* device = nullptr;
 };

@@ -43,7 +43,7 @@ class OnTheDesktop : public WorldTest {
     return false;
   }
 
-  ScratchFolder home;
+  TempFolder home;
   DesktopDevice* device = nullptr;
   std::vector<std::vector<std::string>> launched;
 };

@@ -36,7 +36,7 @@ class SplashOnTheDesktop : public WorldTest {
     return false;
   }
 
-  ScratchFolder home;
+  TempFolder home;
   ContentServer server;
   DesktopDevice* device = nullptr;
 };
