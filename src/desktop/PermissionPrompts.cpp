@@ -1,6 +1,7 @@
 #include "desktop/PermissionPrompts.h"
 
 #include <array>
+#include <cctype>
 #include <utility>
 
 #include "engine/core/Text.h"
@@ -20,7 +21,9 @@ constexpr std::array kListed = {"android.permission.CAMERA", "android.permission
 
 std::string ShortName(std::string_view permission) {
   const size_t dot = permission.rfind('.');
-  return Lowercase(Replaced(permission.substr(dot + 1), "_", " "));
+  std::string name = Lowercase(Replaced(permission.substr(dot + 1), "_", " "));
+  if (!name.empty()) name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+  return name;
 }
 
 }  // namespace

@@ -71,6 +71,12 @@ TEST_F(DialogPictureTest, PermissionPromptChooserAndPicker) {
   Look("share-chooser");
   TapAway();
 
+  const auto action = JavaClass("android.provider.Settings")->Get<std::string>("ACTION_APPLICATION_DETAILS_SETTINGS");
+  const auto uri = JavaClass("android.net.Uri")->Call<JavaRef>("parse", "package:org.glimmora.game");
+  activity->Call("startActivity", NewJavaObject("android.content.Intent", action, uri));
+  Look("app-settings");
+  TapAway();
+
   for (int i = 0; i < 8; ++i) {
     Image picture(120 + 40 * i, 90 + 10 * i);
     for (int y = 0; y < picture.height; ++y) {
