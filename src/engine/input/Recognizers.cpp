@@ -42,7 +42,8 @@ void GestureRoot::Feed() {
   const auto& fingers = Shared<Input>().Fingers();
   if (fingers.empty()) return;
   auto recognizers = Object().GetComponents<Recognizer>();
-  std::ranges::stable_partition(recognizers, [](const auto& one) { return !one.template As<SwipeRecognizer>(); });
+  std::stable_partition(recognizers.begin(), recognizers.end(),
+                        [](const auto& one) { return !one.template As<SwipeRecognizer>(); });
   for (const auto& recognizer : recognizers) {
     if (recognizer && recognizer->IsActiveAndEnabled()) recognizer->Feed(fingers);
   }

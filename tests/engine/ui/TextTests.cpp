@@ -12,7 +12,6 @@
 namespace glimmora {
 namespace {
 
-using testing::ElementsAre;
 
 class Text : public UiScene {
  protected:

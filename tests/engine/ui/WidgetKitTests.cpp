@@ -17,7 +17,6 @@ namespace glimmora {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class WidgetKit : public WorldTest {
  protected:
