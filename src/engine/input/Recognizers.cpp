@@ -75,8 +75,9 @@ void Recognizer::Feed(const std::vector<Finger>& fingers) {
   }
 }
 
+// A finger that was held as long as a long press is no tap.
 void TapRecognizer::End(const Touch& touch, bool lifted) {
-  if (lifted && !touch.strayed) onGesture.Raise({touch.position});
+  if (lifted && !touch.strayed && touch.seconds < kLongPressSeconds) onGesture.Raise({touch.position});
 }
 
 void LongPressRecognizer::Continue(const Touch& touch) {
