@@ -12,7 +12,6 @@
 namespace glimmora {
 namespace {
 
-
 class Text : public UiScene {
  protected:
   // How many pixels of a picture are brighter than black inside a box of pixels.
