@@ -132,6 +132,17 @@ TEST_F(Touches, PickingPassesOverWhatIsClippedTransparentOrSwitchedOff) {
   EXPECT_THAT(TakeNotes(), ElementsAre("button down", "button up", "button click"));
 }
 
+TEST_F(Touches, TouchableUiListsWhatAFingerCanReachAndWhere) {
+  AddButton("open", {-300, 0});
+  AddButton("under", {300, 0});
+  AddButton("cover", {300, 0})->GetComponent<Sprite>()->SetDepth(1);
+  FindObject("cover")->GetComponent<TouchEvents>()->SetEnabled(false);
+  std::vector<std::string> names;
+  for (const Touchable& touchable : TouchableUi()) names.push_back(touchable.object->Name());
+  EXPECT_THAT(names, ElementsAre("open"));
+  EXPECT_TRUE(IsNear(Vec3(TouchableUi().front().screenPoint, 0), {100 - 300 / 7.68f, 50, 0}, 0.01f));
+}
+
 TEST_F(Touches, ClickReachesEveryListenerThatWasEnabledWhenItCame) {
   auto first = AddButton("button", {0, 0});
   auto second = first->Object().AddComponent<TouchEvents>();
