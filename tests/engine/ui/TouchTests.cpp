@@ -73,6 +73,15 @@ TEST_F(Touches, UiHearsTheTouchBeforeTheGesturesAndRecordsWhatItHit) {
   Tap({10, 90});
   EXPECT_THAT(TakeNotes(), ElementsAre("finger on scene", "tap"));
   EXPECT_FALSE(Shared<UiTouches>().LastHit());
+
+  // Fingers that land together are a gesture, and press nothing.
+  Shared<Input>().PushDown(0, {95, 50});
+  Shared<Input>().PushDown(1, {105, 50});
+  RunFrames();
+  Shared<Input>().PushUp(0, {95, 50});
+  Shared<Input>().PushUp(1, {105, 50});
+  RunFrames(2);
+  EXPECT_THAT(TakeNotes(), ElementsAre("finger on ui", "finger on ui"));
 }
 
 TEST_F(Touches, DragOnAnIconScrollsItsPanelAndIsNoClick) {
