@@ -15,9 +15,9 @@ namespace {
 
 // The splash of an Android 6 phone on the desktop: it asks for the storage, fetches the expansion file from a
 // server that cuts the first answer off, and loads the game's level out of it.
-class SplashOnTheDesktop : public WorldTest {
+class SplashOnTheDesktopThreads : public WorldTest {
  protected:
-  SplashOnTheDesktop() : server(ZipOf({{"levels/Game.json", R"([{ "name": "Arrived" }])"}})) {
+  SplashOnTheDesktopThreads() : server(ZipOf({{"levels/Game.json", R"([{ "name": "Arrived" }])"}})) {
     server.cutFirstAnswer = true;
     DesktopOptions options{.dataFolder = home.Path(), .folders = UserFolders::Below(home.Path())};
     options.profile.apiLevel = 23;
@@ -42,7 +42,7 @@ class SplashOnTheDesktop : public WorldTest {
   DesktopDevice* device = nullptr;
 };
 
-TEST_F(SplashOnTheDesktop, AsksForTheStorageThenDownloadsAndEntersTheGame) {
+TEST_F(SplashOnTheDesktopThreads, AsksForTheStorageThenDownloadsAndEntersTheGame) {
   Spawn<ZuliGlobalSplash>("splash");
   ASSERT_TRUE(RunRealTimeUntil([&] { return device->HasOpenDialog(); }));
   const auto allow = device->DialogButtonPlace(1);
@@ -55,7 +55,7 @@ TEST_F(SplashOnTheDesktop, AsksForTheStorageThenDownloadsAndEntersTheGame) {
   EXPECT_EQ(Logged("RequestPremission: request end -> granted: True"), 1);
 }
 
-TEST_F(SplashOnTheDesktop, AfterTwoRefusalsTheSettingsPageLetsThePlayerIn) {
+TEST_F(SplashOnTheDesktopThreads, AfterTwoRefusalsTheSettingsPageLetsThePlayerIn) {
   Spawn<ZuliGlobalSplash>("splash");
   std::vector<std::string> seen;
   ASSERT_TRUE(RunRealTimeUntil([&] {
