@@ -73,9 +73,7 @@ int Play(const std::string& path, bool draw) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app("Plays Glimmora from a script, with no display.", "glimmora-playtest");
   bool draw = false;
   std::string script;
@@ -83,4 +81,15 @@ int main(int argc, char** argv) {
   app.add_option("SCRIPT", script, "The script, or - for standard input")->required();
   CLI11_PARSE(app, argc, argv);
   return Play(script, draw);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "glimmora-playtest: %s\n", error.what());
+    return 1;
+  }
 }
