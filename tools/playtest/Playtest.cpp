@@ -224,7 +224,16 @@ void Playtest::RunFrame() {
   const double total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   const double draw = mGame->TheScreen().LastDrawMilliseconds();
   mSamples.push_back({std::max(0.0, total - draw), draw});
+  ThrowOnFault();
+}
 
+void Playtest::Finish() {
+  ThrowOnFault();
+  mGame.reset();
+  ThrowOnFault();
+}
+
+void Playtest::ThrowOnFault() {
   const std::scoped_lock lock(mLogMutex);
   if (!mFaults.empty()) throw StepFailure("a fault: " + mFaults.front());
 }
