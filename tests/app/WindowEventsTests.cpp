@@ -89,11 +89,16 @@ struct WindowInput : testing::Test {
   std::optional<WindowEvents> mEvents;
 };
 
-TEST_F(WindowInput, TheLeftButtonIsAFingerAndEscapeTheBackKey) {
+TEST_F(WindowInput, TheLeftButtonIsAFingerATouchIsOneAndEscapeTheBackKey) {
   Play({});
   Play({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 60), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 60)});
+  SDL_Event touch{};
+  touch.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 77, .x = 0.25f, .y = 0.5f};
+  Play({touch});
+  touch.tfinger.type = SDL_FINGERUP;
+  Play({touch});
   Play({Key(SDLK_ESCAPE), Key(SDLK_SPACE)});
-  EXPECT_THAT(Witness::notes, ElementsAre("down 100 300", "up 100 300", "back"));
+  EXPECT_THAT(Witness::notes, ElementsAre("down 100 300", "up 100 300", "down 160 180", "up 160 180", "back"));
 }
 
 TEST_F(WindowInput, TheRightButtonIsTwoFingersAndTheWheelAPinch) {
