@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "engine/assets/Files.h"
-#include "playtest/GenericSteps.h"
 #include "playtest/Playtest.h"
+#include "playtest/Steps.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ int Play(const std::string& path, bool draw) {
     setup.drawEveryFrame = draw;
     setup.contentFolder = glimmora::ContentFolderOf("/proc/self/exe");
     size_t next = TakeSetup(steps, setup, line);
-    glimmora::AddGenericSteps();
+    glimmora::AddAllSteps();
     for (size_t index = next; index < steps.size(); ++index) {
       line = steps[index].line;
       CheckKnown(steps[index]);
