@@ -92,16 +92,16 @@ TEST_F(WebRequests, AnAnswerBecomesATextureOrASoundOrIsNamedAsUnsound) {
   mServer.Serve("/cut.png", {TextOfBytes(png).substr(0, png.size() / 2)});
   mServer.Serve("/tone.ogg", {TextOfBytes(ogg)});
   mServer.Serve("/cut.ogg", {TextOfBytes(ogg).substr(0, ogg.size() / 2)});
-  const auto Fetch = [&](const std::string& path) {
+  const auto fetch = [&](const std::string& path) {
     auto request = WebRequest::Get(mServer.Url(path));
     EXPECT_TRUE(Finish(request));
     return request;
   };
-  EXPECT_EQ(Fetch("/picture.png")->AsTexture()->Width(), 4);
-  EXPECT_NEAR(Fetch("/tone.ogg")->AsSound()->Length(), 0.5f, 0.01f);
-  EXPECT_FALSE(Fetch("/cut.png")->AsTexture());
-  EXPECT_FALSE(Fetch("/cut.ogg")->AsSound());
-  EXPECT_FALSE(Fetch("/tone.ogg")->AsBundle());
+  EXPECT_EQ(fetch("/picture.png")->AsTexture()->Width(), 4);
+  EXPECT_NEAR(fetch("/tone.ogg")->AsSound()->Length(), 0.5f, 0.01f);
+  EXPECT_FALSE(fetch("/cut.png")->AsTexture());
+  EXPECT_FALSE(fetch("/cut.ogg")->AsSound());
+  EXPECT_FALSE(fetch("/tone.ogg")->AsBundle());
   EXPECT_EQ(Logged("cut.png"), 1);
   EXPECT_EQ(Logged("cut.ogg"), 1);
   EXPECT_EQ(Logged("tone.ogg"), 1);
