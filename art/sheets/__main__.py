@@ -16,7 +16,7 @@ from art.sheets import framing
 from art.sheets.catalogue import Catalogue
 from art.sheets.compose import sheet
 from art.sheets.outfit import dress, shot_items
-from art.ui.palettes import SKIN
+from art.ui.palettes import FABRIC, HAIR, SKIN
 
 ROOT = Path(__file__).resolve().parents[2]
 EXPANSION_FILE = "expansion/main.1.org.glimmora.game.obb"
@@ -30,6 +30,9 @@ PATTERN, CANVAS = "_PatternTex", "_MainTex"
 SLIDER_CHANNELS = 11
 TONED_SHADERS = ("Glimmora/Face", "Glimmora/Skin")
 TONE = "_Color"
+DYE = "_Discolor"
+DYES = {"Glimmora/Hair": "_Graycolor"}
+RECOLOURABLE = ["tops", "dress", "pants", "skirt", "stockings", "shoes", "hair", "hat"]
 BLINK = "blink"
 STRIP_FRAMES = 6
 RANDOM_OUTFITS = 20
@@ -70,10 +73,14 @@ class Shots:
         self.folder = folder
         self.shots = []
 
-    def add(self, name, worn=(), skin=None, view=framing.WHOLE, tone=None, **extra):
-        """`tone` is a colour of the skin slider, which the face and the body take in place of the skin's."""
+    def add(self, name, worn=(), skin=None, view=framing.WHOLE, tone=None, dye=None, **extra):
+        """`tone` is a colour of the skin slider, which the face and the body take in place of the skin's; `dye` one
+        of the colour slider, which the last item takes."""
         entries = dress(self.catalogue, worn)
         items = shot_items(self.catalogue, entries, skin)
+        if dye:
+            dyed = next(item for item in items if item["name"] == worn[-1])
+            dyed["colors"][DYES.get(dyed["shader"], DYE)] = [*rgba(dye)[:3], 1]
         for item in items:
             if tone and item["shader"] in TONED_SHADERS:
                 item["colors"][TONE] = [*rgba(tone)[:3], 1]
@@ -145,6 +152,19 @@ def items_sheet(shots, catalogue, categories, tone=None):
     return "Every item worn", rows
 
 
+def recolour_sheet(shots, catalogue):
+    rows = []
+    for category in RECOLOURABLE:
+        view = framing.CATEGORY_VIEWS.get(category, framing.WHOLE)
+        palette = HAIR if category == "hair" else FABRIC
+        for entry in catalogue.in_category(category)[:2]:
+            row = [(shots.add(f"dye_{entry.name}", [entry.name], view=view), "as made")]
+            for dye in (palette[1], palette[5], palette[9], palette[-2]):
+                row.append((shots.add(f"dye_{entry.name}_{dye[1:]}", [entry.name], view=view, dye=dye), dye))
+            rows.append((entry.name, row))
+    return "Recoloured", rows
+
+
 def clips_sheet(shots, share):
     rows = []
     for name, length in clips(share).items():
@@ -190,6 +210,7 @@ SHEETS = {
     "face": ((360, 400), lambda shots, catalogue, share: face_sheet(shots, catalogue)),
     "wardrobe": ((240, 320), lambda shots, catalogue, share: items_sheet(shots, catalogue, DRESS_UP)),
     "makeup": ((300, 320), lambda shots, catalogue, share: items_sheet(shots, catalogue, MAKE_UP, SKIN[-1])),
+    "recolour": ((200, 260), lambda shots, catalogue, share: recolour_sheet(shots, catalogue)),
     "hats": ((220, 240), lambda shots, catalogue, share: hats_sheet(shots, catalogue)),
     "clips": ((180, 300), lambda shots, catalogue, share: clips_sheet(shots, share)),
     "outfits": ((260, 420), lambda shots, catalogue, share: outfits_sheet(shots, catalogue)),
