@@ -13,6 +13,9 @@ class Label final : public Widget {
   std::string Text() const;
   // Drops the key.
   void SetText(std::string text);
+  const std::string& Key() const { return mKey; }
+  void SetKey(std::string key) { mKey = std::move(key); }
+  TextStyle& Style() { return mStyle; }
 
   void Paint(QuadPainter& painter) override;
   void Describe(Fields& fields) override;
