@@ -35,6 +35,7 @@ DYES = {"Glimmora/Hair": "_Graycolor"}
 RECOLOURABLE = ["tops", "dress", "pants", "skirt", "stockings", "shoes", "hair", "hat"]
 BLINK = "blink"
 STRIP_FRAMES = 6
+FACE_CARE = "SPA"  # the clips of the spa and the make-up table, which are seen close up
 RANDOM_OUTFITS = 20
 SEED = 7
 DEFAULT_CLIP = "idle"
@@ -169,7 +170,8 @@ def clips_sheet(shots, share):
     rows = []
     for name, length in clips(share).items():
         times = [step / (STRIP_FRAMES - 1) for step in range(STRIP_FRAMES)]
-        row = [(shots.add(f"clip_{name}_{step}", view=framing.WHOLE_TURNED, clip=name, time=time),
+        view = framing.CLOSE_UP if name.startswith(FACE_CARE) else framing.WHOLE_TURNED
+        row = [(shots.add(f"clip_{name}_{step}", view=view, clip=name, time=time),
                 f"{time * length:.1f} s") for step, time in enumerate(times)]
         rows.append((name, row))
     return "Every clip", rows
@@ -212,7 +214,7 @@ SHEETS = {
     "makeup": ((300, 320), lambda shots, catalogue, share: items_sheet(shots, catalogue, MAKE_UP, SKIN[-1])),
     "recolour": ((200, 260), lambda shots, catalogue, share: recolour_sheet(shots, catalogue)),
     "hats": ((220, 240), lambda shots, catalogue, share: hats_sheet(shots, catalogue)),
-    "clips": ((180, 300), lambda shots, catalogue, share: clips_sheet(shots, share)),
+    "clips": ((220, 300), lambda shots, catalogue, share: clips_sheet(shots, share)),
     "outfits": ((260, 420), lambda shots, catalogue, share: outfits_sheet(shots, catalogue)),
 }
 
@@ -223,6 +225,8 @@ def main():
     parser.add_argument("--only", action="append", choices=list(SHEETS))
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count()))
     options = parser.parse_args()
+    # The renderer and the content, both brought up to date.
+    subprocess.run(["cmake", "--build", str(options.build), "--target", "glimmora-sheets", "content"], check=True)
     share = options.build.resolve() / "share" / "glimmora"
     program = options.build.resolve() / "bin" / "glimmora-sheets"
     catalogue = Catalogue(share)

@@ -17,6 +17,7 @@ class View(NamedTuple):
 
 WHOLE = View((0, 0.335, 0), 2.05)
 WHOLE_TURNED = View((0, 0.335, 0), 2.05, 30)
+CLOSE_UP = View((0, 0.5, 0), 0.8, 15)
 UPPER = View((0, 0.47, 0), 0.95, 15)
 HEAD = View((0, 0.6, 0), 0.55, 20)
 HEAD_BACK = View((0, 0.6, 0), 0.55, 130)
