@@ -60,7 +60,7 @@ def crown():
 # Each hat's shape, the section by which it rests, and where it sits before it is seated.
 HATS = {
     "hat_sun": (sun_hat, SUN_HAT, Seat(back=8)),
-    "hat_beret": (beret, BERET, Seat(back=8, aside=-16)),
+    "hat_beret": (beret, BERET, Seat(back=8, aside=-7)),
     "hat_beanie": (beanie, BEANIE, Seat(back=4)),
     "hat_crown": (crown, CROWN_BAND, Seat(40, back=22)),
 }
