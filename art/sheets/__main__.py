@@ -39,6 +39,7 @@ FACE_CARE = "SPA"  # the clips of the spa and the make-up table, which are seen 
 RANDOM_OUTFITS = 20
 SEED = 7
 DEFAULT_CLIP = "idle"
+SHADOW = "Character/shadow"
 STANDING = 0.02  # of the default clip, where she stands at ease
 
 
@@ -91,7 +92,7 @@ class Shots:
                 face["textures"][CANVAS] = face["textures"].pop(PATTERN)
                 face["premultiplied"] = {CANVAS: True}
         file = self.folder / f"{name}.png"
-        pose = {"clip": DEFAULT_CLIP, "time": STANDING}
+        pose = {"clip": DEFAULT_CLIP, "time": STANDING, "attach": [SHADOW]}
         self.shots.append({"file": str(file), "items": items, "camera": view.camera(), "yaw": view.yaw, **pose, **extra})
         return file
 

@@ -10,10 +10,9 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "engine/Components.h"
+#include "app/Components.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/Bundle.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FolderSource.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
@@ -129,6 +128,12 @@ Image Shoot(Bundles& bundles, const Json& shot, PixelSize size) {
   if (!figure) throw std::runtime_error("there is no such character template");
   const Ref<Transform> character = figure->Trans().FindDescendant("character");
   for (const auto& item : shot.at("items")) Wear(bundles, item, figure->Trans(), *character);
+  // Such as her shadow, which lies beside the root bone.
+  for (const auto& name : Member(shot, "attach")) {
+    if (!Instantiate(Resources().Load<Template>(name.get<std::string>()), Ref(&figure->Trans()))) {
+      throw std::runtime_error("there is no template " + name.get<std::string>());
+    }
+  }
 
   if (shot.contains("clip")) {
     auto animation = figure->GetComponent<Animation>();
@@ -160,7 +165,7 @@ int Run(const std::string& shotsFile) {
   const PixelSize size{plan.at("width"), plan.at("height")};
   Window window("sheets", size, WindowMode::Offscreen);
   World world(size.width, size.height);
-  RegisterEngineComponents(Shared<ComponentRegistry>());
+  RegisterAllComponents();
   Resources().Mount(std::make_shared<FolderSource>(share + "/boot"));
   Resources().Mount(std::make_shared<ZipSource>(share + "/" + kExpansionFile));
   Bundles bundles(share + "/streaming/assetbundles");
