@@ -191,6 +191,21 @@ def hats_sheet(shots, catalogue):
     return "Each hat on each hair", rows
 
 
+def staging_sheet(shots, catalogue):
+    """As the game's rooms show her: whole in the dressing room, close up in the others."""
+    rooms = [
+        ("dressing room", "lumo_dress_up_bg", framing.ROOM, ["dress_party", "hair_ponytail"], "dress_002", 0.45),
+        ("character room", "role_part_setting_bg", framing.PORTRAIT, [], "idle", 0.3),
+        ("make-up", "lumo_make_up_bg_back", framing.PORTRAIT, ["hair_bob", "eyeshadow_lilac"], "SPA_001", 0.4),
+        ("spa", "lumo_spa_bg", framing.PORTRAIT, ["hair_ballet_bun"], "SPA_006", 0.5),
+    ]
+    tiles = [
+        (shots.add(f"room_{number}", worn, view=view, clip=clip, time=time, backdrop={"texture": backdrop}), label)
+        for number, (label, backdrop, view, worn, clip, time) in enumerate(rooms)
+    ]
+    return "In the rooms", [("", tiles[:2]), ("", tiles[2:])]
+
+
 def random_outfit(catalogue, draw):
     names = []
     for category in DRESS_UP:
@@ -216,6 +231,7 @@ SHEETS = {
     "recolour": ((200, 260), lambda shots, catalogue, share: recolour_sheet(shots, catalogue)),
     "hats": ((220, 240), lambda shots, catalogue, share: hats_sheet(shots, catalogue)),
     "clips": ((220, 300), lambda shots, catalogue, share: clips_sheet(shots, share)),
+    "staging": ((683, 384), lambda shots, catalogue, share: staging_sheet(shots, catalogue)),
     "outfits": ((260, 420), lambda shots, catalogue, share: outfits_sheet(shots, catalogue)),
 }
 

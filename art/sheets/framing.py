@@ -17,6 +17,9 @@ class View(NamedTuple):
 
 WHOLE = View((0, 0.335, 0), 2.05)
 WHOLE_TURNED = View((0, 0.335, 0), 2.05, 30)
+# The camera of the game's rooms, and a close-up of her face in them.
+ROOM = View((0, 0.335, 0), 2.4)
+PORTRAIT = View((0, 0.585, 0), 0.5)
 CLOSE_UP = View((0, 0.5, 0), 0.8, 15)
 UPPER = View((0, 0.47, 0), 0.95, 15)
 HEAD = View((0, 0.6, 0), 0.55, 20)

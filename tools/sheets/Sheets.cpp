@@ -20,6 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/MorphChannels.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -121,6 +122,25 @@ void SetMorphs(SceneObject& character, const Json& morphs) {
   }
 }
 
+// A picture that fills the view from behind the character, as a room's background does.
+void HangBackdrop(const Json& backdrop, const Camera& camera, PixelSize size) {
+  auto wall = SceneObject::Create("backdrop", Ref(&camera.Trans()));
+  const float distance = backdrop.value("distance", 8.f);
+  wall->Trans().SetLocalPosition({0, 0, distance});
+  const auto texture = Resources().Load<Texture>(backdrop.at("texture").get<std::string>());
+  if (!texture) throw std::runtime_error("there is no backdrop " + backdrop.at("texture").get<std::string>());
+  // Covers the view, cropping the picture's sides or its top and bottom.
+  const float viewHeight = 2 * distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+  const float viewAspect = static_cast<float>(size.width) / static_cast<float>(size.height);
+  const float pictureAspect = static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
+  const float height = viewHeight * std::max(1.f, viewAspect / pictureAspect);
+  auto renderer = wall->AddComponent<MeshRenderer>();
+  renderer->SetQuad({height * pictureAspect, height});
+  auto material = Material::WithShader("Unlit/Texture");
+  material->SetMainTexture(texture);
+  renderer->SetOwnMaterial(material);
+}
+
 Image Shoot(Bundles& bundles, const Json& shot, PixelSize size) {
   auto root = SceneObject::Create("character root");
   root->Trans().SetLocalEuler({0, shot.value("yaw", 0.f), 0});
@@ -153,6 +173,7 @@ Image Shoot(Bundles& bundles, const Json& shot, PixelSize size) {
   camera->backgroundColor = background.is_array() ? Color::From(ToVec4(background)) : Color{1, 0.93f, 0.96f, 1};
   eye->Trans().SetPosition(ToVec3(view.at("position")));
   eye->Trans().LookAt(ToVec3(view.at("target")));
+  if (shot.contains("backdrop")) HangBackdrop(shot["backdrop"], *camera, size);
   Image picture = camera->Photograph(size.width, size.height);
   DestroyNow(eye);
   DestroyNow(root);
