@@ -4,7 +4,7 @@
 import numpy as np
 
 from art.bake import job
-from art.kit.mesh import circle, lathe, merge
+from art.kit.mesh import circle, lathe
 from art.wardrobe.item import bake_item, by_name
 from art.wardrobe.items import hair
 from art.wardrobe.tailor import colors as c
