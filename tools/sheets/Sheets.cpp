@@ -86,7 +86,8 @@ std::shared_ptr<Material> BuildMaterial(Bundles& bundles, const Json& item) {
   for (const auto& [property, path] : Member(item, "textures").items()) {
     auto texture = bundles.Open(path).MainAsset<Texture>();
     if (!texture) throw std::runtime_error(path.get<std::string>() + " holds no texture");
-    material->SetTexture(property, Member(item, "premultiplied").contains(property) ? Premultiplied(*texture) : texture);
+    material->SetTexture(property,
+                         Member(item, "premultiplied").contains(property) ? Premultiplied(*texture) : texture);
   }
   for (const auto& [property, value] : Member(item, "colors").items()) {
     material->SetColor(property, Color::From(ToVec4(value)));
@@ -144,7 +145,8 @@ void HangBackdrop(const Json& backdrop, const Camera& camera, PixelSize size) {
 Image Shoot(Bundles& bundles, const Json& shot, PixelSize size) {
   auto root = SceneObject::Create("character root");
   root->Trans().SetLocalEuler({0, shot.value("yaw", 0.f), 0});
-  const auto figure = Instantiate(Resources().Load<Template>(shot.value("template", kHeroineTemplate)), Ref(&root->Trans()));
+  const auto figure =
+      Instantiate(Resources().Load<Template>(shot.value("template", kHeroineTemplate)), Ref(&root->Trans()));
   if (!figure) throw std::runtime_error("there is no such character template");
   const Ref<Transform> character = figure->Trans().FindDescendant("character");
   for (const auto& item : shot.at("items")) Wear(bundles, item, figure->Trans(), *character);
