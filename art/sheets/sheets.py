@@ -6,7 +6,7 @@ import struct
 import zipfile
 from functools import partial
 
-from art.sheets import framing
+from art.sheets import framing, spa
 from art.sheets.shots import PAINTED
 from art.ui.palettes import FABRIC, HAIR, SKIN
 
@@ -51,6 +51,7 @@ def clips(catalogue):
 
 def face_sheet(shots, catalogue):
     channels = face_channels(catalogue)
+    canvases = spa.canvases(catalogue.share, shots.folder)
     tones = {"lightest": SKIN[0], "basic": None, "deepest": SKIN[-1]}
     rows = [
         ("skin", [
@@ -59,6 +60,11 @@ def face_sheet(shots, catalogue):
         ]),
         ("skins", [
             (shots.add(f"face_{skin}", skin=skin, view=framing.FACE), skin) for skin in catalogue.skins
+        ]),
+        ("spa", [
+            (shots.add(f"face_spa_{state}_{label}", view=framing.FACE, tone=tone, canvases={slot: canvas}), f"{state}, {label}")
+            for state, slot, canvas in (("blemished", "_MainTex", canvases["blemished"]), ("masked", "_DetailTex1", canvases["masked"]))
+            for label, tone in (("basic", None), ("deepest", SKIN[-1]))
         ]),
         ("expressions", [
             (shots.add(f"face_{morph}", view=framing.FACE, morphs={morph: 1}), morph)

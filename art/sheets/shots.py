@@ -13,7 +13,8 @@ from art.sheets.outfit import dress, shot_items
 
 PAINTED = {"eyeshadow", "eyeline", "lipstick", "lip_gloss", "rouge"}
 PATTERN, CANVAS = "_PatternTex", "_MainTex"
-TONED_SHADERS = ("Glimmora/Face", "Glimmora/Skin")
+FACE_SHADER = "Glimmora/Face"
+TONED_SHADERS = (FACE_SHADER, "Glimmora/Skin")
 TONE = "_Color"
 DYE = "_Discolor"
 DYES = {"Glimmora/Hair": "_Graycolor"}
@@ -30,11 +31,13 @@ class Shots:
         self.folder = folder
         self.shots = []
 
-    def add(self, name, worn=(), skin=None, view=framing.WHOLE, tone=None, dye=None, **extra):
+    def add(self, name, worn=(), skin=None, view=framing.WHOLE, tone=None, dye=None, canvases=None, **extra):
         """`tone` is a colour of the skin slider, which the face and the body take in place of the skin's; `dye` one
-        of the colour slider, which the last item takes."""
+        of the colour slider, which the last item takes; `canvases` pictures for the face's canvas slots."""
         entries = dress(self.catalogue, worn)
         items = shot_items(self.catalogue, entries, skin)
+        face = next(item for item in items if item["shader"] == FACE_SHADER)
+        face["textures"].update({slot: str(path) for slot, path in (canvases or {}).items()})
         if dye:
             dyed = next(item for item in items if item["name"] == worn[-1])
             dyed["colors"][DYES.get(dyed["shader"], DYE)] = [*rgba(dye)[:3], 1]

@@ -84,7 +84,10 @@ std::shared_ptr<Texture> Premultiplied(const Texture& texture) {
 std::shared_ptr<Material> BuildMaterial(Bundles& bundles, const Json& item) {
   auto material = Material::WithShader(item.at("shader"));
   for (const auto& [property, path] : Member(item, "textures").items()) {
-    auto texture = bundles.Open(path).MainAsset<Texture>();
+    // A picture of the sheets' own, or a texture of the catalogue.
+    const std::string name = path.get<std::string>();
+    auto texture = name.ends_with(".png") ? std::make_shared<Texture>(ReadBytes(name), name)
+                                          : bundles.Open(name).MainAsset<Texture>();
     if (!texture) throw std::runtime_error(path.get<std::string>() + " holds no texture");
     material->SetTexture(property,
                          Member(item, "premultiplied").contains(property) ? Premultiplied(*texture) : texture);
