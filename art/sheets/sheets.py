@@ -49,35 +49,36 @@ def clips(catalogue):
     return lengths
 
 
+def _face(shots, name, label, **details):
+    return shots.add(f"face_{name}", view=framing.FACE, **details), label
+
+
 def face_sheet(shots, catalogue):
     channels = face_channels(catalogue)
     canvases = spa.canvases(catalogue.share, shots.folder)
     tones = {"lightest": SKIN[0], "basic": None, "deepest": SKIN[-1]}
+    eyes = {"open": 0, "closed": 1}
+    spa_states = {"blemished": ("_MainTex", canvases["blemished"]), "masked": ("_DetailTex1", canvases["masked"])}
+    spa_tones = {"basic": None, "deepest": SKIN[-1]}
+    expressions = ("smile", "mouth_open", "pout", "sad", "brows_up", "wink")
     rows = [
         ("skin", [
-            (shots.add(f"face_{label}_{state}", view=framing.FACE, tone=tone, morphs={BLINK: closed}), f"{label} {state}")
-            for label, tone in tones.items() for state, closed in (("open", 0), ("closed", 1))
+            _face(shots, f"{label}_{state}", f"{label} {state}", tone=tone, morphs={BLINK: closed})
+            for label, tone in tones.items() for state, closed in eyes.items()
         ]),
-        ("skins", [
-            (shots.add(f"face_{skin}", skin=skin, view=framing.FACE), skin) for skin in catalogue.skins
-        ]),
+        ("skins", [_face(shots, skin, skin, skin=skin) for skin in catalogue.skins]),
         ("spa", [
-            (shots.add(f"face_spa_{state}_{label}", view=framing.FACE, tone=tone, canvases={slot: canvas}), f"{state}, {label}")
-            for state, slot, canvas in (("blemished", "_MainTex", canvases["blemished"]), ("masked", "_DetailTex1", canvases["masked"]))
-            for label, tone in (("basic", None), ("deepest", SKIN[-1]))
+            _face(shots, f"spa_{state}_{label}", f"{state}, {label}", tone=tone, canvases={slot: canvas})
+            for state, (slot, canvas) in spa_states.items() for label, tone in spa_tones.items()
         ]),
-        ("expressions", [
-            (shots.add(f"face_{morph}", view=framing.FACE, morphs={morph: 1}), morph)
-            for morph in ("smile", "mouth_open", "pout", "sad", "brows_up", "wink")
-        ]),
+        ("expressions", [_face(shots, morph, morph, morphs={morph: 1}) for morph in expressions]),
     ]
-    for first in range(0, SLIDER_CHANNELS, 3):
-        row = []
-        for channel in range(first, min(first + 3, SLIDER_CHANNELS)):
-            for end in (0, 1):
-                row.append((shots.add(f"face_slider{channel}_{end}", view=framing.FACE, morphs={channels[channel]: end}),
-                            f"{channel} {channels[channel]} at {end}"))
-        rows.append(("sliders", row))
+    ends = [(channel, end) for channel in range(SLIDER_CHANNELS) for end in (0, 1)]
+    sliders = [
+        _face(shots, f"slider{channel}_{end}", f"{channel} {channels[channel]} at {end}", morphs={channels[channel]: end})
+        for channel, end in ends
+    ]
+    rows += [("sliders", sliders[start : start + 6]) for start in range(0, len(sliders), 6)]
     return "The face", rows
 
 

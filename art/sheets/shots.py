@@ -52,7 +52,8 @@ class Shots:
                 face["premultiplied"] = {CANVAS: True}
         file = self.folder / f"{name}.png"
         pose = {"clip": DEFAULT_CLIP, "time": STANDING, "attach": [SHADOW]}
-        self.shots.append({"file": str(file), "items": items, "camera": view.camera(), "yaw": view.yaw, **pose, **extra})
+        placed = {"camera": view.camera(), "yaw": view.yaw}
+        self.shots.append({"file": str(file), "items": items, **placed, **pose, **extra})
         return file
 
     def render(self, program: Path, share: Path, size, workers):
