@@ -73,10 +73,10 @@ def face_sheet(shots, catalogue):
         ]),
         ("expressions", [_face(shots, morph, morph, morphs={morph: 1}) for morph in expressions]),
     ]
-    ends = [(channel, end) for channel in range(SLIDER_CHANNELS) for end in (0, 1)]
+    ends = [(channel, channels[channel], end) for channel in range(SLIDER_CHANNELS) for end in (0, 1)]
     sliders = [
-        _face(shots, f"slider{channel}_{end}", f"{channel} {channels[channel]} at {end}", morphs={channels[channel]: end})
-        for channel, end in ends
+        _face(shots, f"slider{channel}_{end}", f"{channel} {name} at {end}", morphs={name: end})
+        for channel, name, end in ends
     ]
     rows += [("sliders", sliders[start : start + 6]) for start in range(0, len(sliders), 6)]
     return "The face", rows
