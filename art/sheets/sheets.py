@@ -16,6 +16,7 @@ DRESS_UP = ["tops", "dress", "pants", "skirt", "stockings", "shoes", "hair", "ha
             "glasses", "package"]
 MAKE_UP = ["eyeshadow", "eyeline", "eyelash", "eyebrows_shap", "lipstick", "lip_gloss", "pupil", "rouge",
            "facepainting"]
+OUTER_WEAR = {"tops", "dress", "pants", "skirt"}
 SLIDER_CHANNELS = 11
 RECOLOURABLE = ["tops", "dress", "pants", "skirt", "stockings", "shoes", "hair", "hat"]
 BLINK = "blink"
@@ -149,11 +150,15 @@ def staging_sheet(shots, catalogue):
 
 
 def random_outfit(catalogue, draw):
-    names = []
+    """A dress, or a top with trousers or a skirt, and from every other category unless it is left out."""
+    def pick(category):
+        return draw.choice(catalogue.in_category(category)).name
+
+    wears_dress = draw.random() >= catalogue.categories["dress"]["optionalProbability"]
+    names = [pick("dress")] if wears_dress else [pick("tops"), pick(draw.choice(["pants", "skirt"]))]
     for category in DRESS_UP:
-        entries = catalogue.in_category(category)
-        if entries and draw.random() >= catalogue.categories[category]["optionalProbability"]:
-            names.append(draw.choice(entries).name)
+        if category not in OUTER_WEAR and draw.random() >= catalogue.categories[category]["optionalProbability"]:
+            names.append(pick(category))
     return names
 
 
