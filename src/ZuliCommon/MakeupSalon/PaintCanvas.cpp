@@ -29,13 +29,8 @@ constexpr std::uint8_t Overlay(int pattern, int mix) {
                                        : kOpaque - 2 * (kOpaque - pattern) * (kOpaque - mix) / kOpaque);
 }
 
-using OverlayTable = std::array<std::uint8_t, 256>;
-
-OverlayTable OverlayOf(int mix) {
-  OverlayTable table;
-  for (int pattern = 0; pattern < 256; ++pattern) table[pattern] = Overlay(pattern, mix);
-  return table;
-}
+constexpr int kOverlayGreen = 256;
+constexpr int kOverlayBlue = 512;
 
 // A source texel at a row's base and a column coordinate, added as floats and truncated; never outside the source.
 inline int SourceIndex(int rowBase, float column, int count) {
@@ -136,7 +131,13 @@ class PaintCanvas::Stamper {
  public:
   Stamper(PaintCanvas& canvas, const PaintTools& tools) : mCanvas(canvas), mTools(tools) {
     const Color32 mix = tools.brush->MixColor();
-    if (!tools.erase) mOverlay = {OverlayOf(mix.r), OverlayOf(mix.g), OverlayOf(mix.b)};
+    if (!tools.erase) {
+      for (int pattern = 0; pattern < 256; ++pattern) {
+        mOverlay[pattern] = Overlay(pattern, mix.r);
+        mOverlay[kOverlayGreen + pattern] = Overlay(pattern, mix.g);
+        mOverlay[kOverlayBlue + pattern] = Overlay(pattern, mix.b);
+      }
+    }
     mSide = static_cast<int>(tools.brush->Size());
     mSamples = canvas.SamplesFor(*tools.brush, mSide);
   }
@@ -192,47 +193,76 @@ class PaintCanvas::Stamper {
         to = std::min(to, samples->to[row]);
         if (from >= to) continue;
       }
-      Row<kErase>(stamp, row, from, to, sampledRow);
-      mCanvas.mTouched->Add(stamp.bottom + row, stamp.left + from, stamp.left + to);
+      const auto [changedFrom, changedTo] = Row<kErase>(stamp, row, from, to, sampledRow);
+      if (changedFrom < changedTo) {
+        mCanvas.mTouched->Add(stamp.bottom + row, stamp.left + changedFrom, stamp.left + changedTo);
+      }
     }
   }
 
+  // First the row's source texels, in loops that run many columns at a time; then the texels that pass both masks.
+  // Everything that the last loop reads is a local, so that its writes need not fetch it again. Answers the columns
+  // from the first to past the last texel that changed: only those need compositing.
   template <bool kErase>
-  void Row(const Placement& stamp, int row, int from, int to, const std::uint8_t* sampledRow) {
-    const std::uint8_t* brushAlphas = mTools.brush->MaskAlphas().data();
+  std::pair<int, int> Row(const Placement& stamp, int row, int from, int to, const std::uint8_t* sampledRow) {
+    const std::uint8_t* brushAlphas = sampledRow;
+    if (!sampledRow) {
+      Indices(stamp.brush.RowBase(row), mBrushColumns, stamp.brush.count, from, to, mBrushIndices);
+      mBrushAlphas.resize(mBrushColumns.size());
+      const std::uint8_t* alphas = mTools.brush->MaskAlphas().data();
+      for (int j = from; j < to; ++j) mBrushAlphas[j] = alphas[mBrushIndices[j]];
+      brushAlphas = mBrushAlphas.data();
+    }
+    Indices(mMask.RowBase(row), mMaskColumns, mMask.count, from, to, mMaskIndices);
+    if (!kErase) Indices(mPattern.RowBase(row), mPatternColumns, mPattern.count, from, to, mPatternIndices);
     const std::uint8_t* maskAlphas = mTools.canvasMask->MaskAlphas().data();
     const Color32* patternPixels = mTools.pattern->PatternPixels().data();
-    const int brushBase = sampledRow ? 0 : stamp.brush.RowBase(row);
-    const int maskBase = mMask.RowBase(row);
-    const int patternBase = mPattern.RowBase(row);
-    const float* brushColumns = mBrushColumns.data();
-    const float* maskColumns = mMaskColumns.data();
-    const float* patternColumns = mPatternColumns.data();
-    const auto& [red, green, blue] = mOverlay;
+    const int* maskIndices = mMaskIndices.data();
+    const int* patternIndices = mPatternIndices.data();
+    const std::uint8_t* overlay = mOverlay.data();
     Color32* layer = mTools.layer->LayerPixels().data() +
                      static_cast<size_t>(stamp.bottom + row) * static_cast<size_t>(mCanvas.Width()) + stamp.left;
+    int changedFrom = to;
+    int changedTo = from;
     for (int j = from; j < to; ++j) {
-      const int alpha =
-          sampledRow ? sampledRow[j] : brushAlphas[SourceIndex(brushBase, brushColumns[j], stamp.brush.count)];
-      if (alpha == 0 || maskAlphas[SourceIndex(maskBase, maskColumns[j], mMask.count)] == 0) continue;
-      Color32& texel = layer[j];
+      const int alpha = brushAlphas[j];
+      if (alpha == 0 || maskAlphas[maskIndices[j]] == 0) continue;
+      const Color32 before = layer[j];
+      Color32 after = before;
       if constexpr (kErase) {
-        texel.a = static_cast<std::uint8_t>(std::max(texel.a - alpha, 0));
+        after.a = static_cast<std::uint8_t>(std::max(before.a - alpha, 0));
       } else {
-        const Color32 paint = patternPixels[SourceIndex(patternBase, patternColumns[j], mPattern.count)];
-        texel = {red[paint.r], green[paint.g], blue[paint.b],
-                 static_cast<std::uint8_t>(std::min(texel.a + alpha, static_cast<int>(paint.a)))};
+        const Color32 paint = patternPixels[patternIndices[j]];
+        after = {overlay[paint.r], overlay[kOverlayGreen + paint.g], overlay[kOverlayBlue + paint.b],
+                 static_cast<std::uint8_t>(std::min(before.a + alpha, static_cast<int>(paint.a)))};
       }
+      if (after == before) continue;
+      layer[j] = after;
+      changedFrom = std::min(changedFrom, j);
+      changedTo = j + 1;
     }
+    return {changedFrom, changedTo};
+  }
+
+  static void Indices(int rowBase, const std::vector<float>& columns, int count, int from, int to,
+                      std::vector<int>& indices) {
+    indices.resize(columns.size());
+    const float base = static_cast<float>(rowBase);
+    const float* __restrict column = columns.data();
+    int* __restrict index = indices.data();
+    for (int j = from; j < to; ++j) index[j] = std::clamp(static_cast<int>(base + column[j]), 0, count - 1);
   }
 
   PaintCanvas& mCanvas;
   const PaintTools& mTools;
   int mSide = 1;
   const BrushSamples* mSamples = nullptr;
-  std::array<OverlayTable, 3> mOverlay{};
+  // Red, green and blue one after the other.
+  std::array<std::uint8_t, 3 * 256> mOverlay{};
   SourceWalk mMask, mPattern;
   std::vector<float> mBrushColumns, mMaskColumns, mPatternColumns;
+  std::vector<int> mBrushIndices, mMaskIndices, mPatternIndices;
+  std::vector<std::uint8_t> mBrushAlphas;
 };
 
 PaintCanvas::PaintCanvas(Image untouched)
@@ -327,11 +357,18 @@ PixelRect PaintCanvas::CompositeTouched() {
   TouchedRows& touched = *mTouched;
   int left = INT_MAX;
   int right = 0;
+  mSegments.clear();
+  size_t length = 0;
   for (int y = touched.low; y < touched.high; ++y) {
-    if (touched.from[y] >= touched.to[y]) continue;
-    CompositeRow(y, touched.from[y], touched.to[y]);
-    left = std::min(left, touched.from[y]);
-    right = std::max(right, touched.to[y]);
+    const int from = touched.from[y];
+    const int to = touched.to[y];
+    if (from >= to) continue;
+    const size_t count = static_cast<size_t>(to - from);
+    mSegments.push_back(
+        {static_cast<size_t>(y) * static_cast<size_t>(Width()) + static_cast<size_t>(from), count, length});
+    length += count;
+    left = std::min(left, from);
+    right = std::max(right, to);
     touched.from[y] = INT_MAX;
     touched.to[y] = 0;
   }
@@ -339,43 +376,65 @@ PixelRect PaintCanvas::CompositeTouched() {
       left < right ? PixelRect{left, touched.low, right - left, touched.high - touched.low} : PixelRect{};
   touched.low = INT_MAX;
   touched.high = 0;
+  Composite(length);
   return area;
 }
 
-// Each texel takes the layers from the top down, each as far as the coverage above it leaves room, and the
-// untouched texel under what they leave uncovered.
-void PaintCanvas::CompositeRow(int y, int from, int to) {
-  std::array<const Color32*, 16> stack{};
-  std::vector<const Color32*> manyLayers;
-  const Color32** topDown = stack.data();
-  if (mSortedLayers.size() > stack.size()) {
-    manyLayers.resize(mSortedLayers.size());
-    topDown = manyLayers.data();
+namespace {
+
+// The sums of texels that the layers above have covered that far.
+struct Sums {
+  std::uint16_t* __restrict coverage;
+  std::uint16_t* __restrict red;
+  std::uint16_t* __restrict green;
+  std::uint16_t* __restrict blue;
+};
+
+// Sixteen bits hold every sum: the weights of a texel add up to at most 255.
+void AddLayer(const Color32* __restrict texels, size_t count, Sums sums) {
+  for (size_t x = 0; x < count; ++x) {
+    const Color32 texel = texels[x];
+    const std::uint16_t alpha = texel.a;
+    const auto room = static_cast<std::uint16_t>(kOpaque - sums.coverage[x]);
+    const std::uint16_t weight = alpha < room ? alpha : room;
+    sums.red[x] = static_cast<std::uint16_t>(sums.red[x] + static_cast<std::uint16_t>(weight * texel.r));
+    sums.green[x] = static_cast<std::uint16_t>(sums.green[x] + static_cast<std::uint16_t>(weight * texel.g));
+    sums.blue[x] = static_cast<std::uint16_t>(sums.blue[x] + static_cast<std::uint16_t>(weight * texel.b));
+    const auto covered = static_cast<std::uint16_t>(sums.coverage[x] + alpha);
+    sums.coverage[x] = covered < kOpaque ? covered : static_cast<std::uint16_t>(kOpaque);
   }
-  const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(Width());
-  const int layerCount = static_cast<int>(mSortedLayers.size());
-  for (int i = 0; i < layerCount; ++i) topDown[i] = mSortedLayers[layerCount - 1 - i]->LayerPixels().data() + rowStart;
-  const Color32* untouched = mUntouched.data() + rowStart;
-  Color32* composite = mPixels.texels.data() + rowStart;
-  for (int x = from; x < to; ++x) {
-    int covered = 0, red = 0, green = 0, blue = 0;
-    for (int i = 0; i < layerCount; ++i) {
-      const Color32 texel = topDown[i][x];
-      const int weight = std::min(static_cast<int>(texel.a), kOpaque - covered);
-      red += weight * texel.r;
-      green += weight * texel.g;
-      blue += weight * texel.b;
-      covered = std::min(covered + texel.a, kOpaque);
-    }
+}
+
+// The quotients never exceed 255.
+void Finish(const Color32* __restrict untouched, size_t count, Sums sums, Color32* __restrict composite) {
+  for (size_t x = 0; x < count; ++x) {
     const Color32 under = untouched[x];
-    const int rest = kOpaque - covered;
-    red += rest * under.r;
-    green += rest * under.g;
-    blue += rest * under.b;
-    composite[x] = {static_cast<std::uint8_t>(std::min(red / kOpaque, kOpaque)),
-                    static_cast<std::uint8_t>(std::min(green / kOpaque, kOpaque)),
-                    static_cast<std::uint8_t>(std::min(blue / kOpaque, kOpaque)),
-                    static_cast<std::uint8_t>(std::max(static_cast<int>(under.a), covered))};
+    const auto rest = static_cast<std::uint16_t>(kOpaque - sums.coverage[x]);
+    const auto red = static_cast<std::uint16_t>(sums.red[x] + static_cast<std::uint16_t>(rest * under.r));
+    const auto green = static_cast<std::uint16_t>(sums.green[x] + static_cast<std::uint16_t>(rest * under.g));
+    const auto blue = static_cast<std::uint16_t>(sums.blue[x] + static_cast<std::uint16_t>(rest * under.b));
+    composite[x] = {static_cast<std::uint8_t>(red / kOpaque), static_cast<std::uint8_t>(green / kOpaque),
+                    static_cast<std::uint8_t>(blue / kOpaque),
+                    static_cast<std::uint8_t>(under.a > sums.coverage[x] ? under.a : sums.coverage[x])};
+  }
+}
+
+}  // namespace
+
+// Each texel takes the layers from the top down, each as far as the coverage above it leaves room, and the
+// untouched texel under what they leave uncovered. Every layer is walked over all touched texels before the next,
+// in loops that a compiler can run many texels at a time.
+void PaintCanvas::Composite(size_t length) {
+  for (auto* sums : {&mCoverage, &mRed, &mGreen, &mBlue}) sums->assign(length, 0);
+  const auto at = [&](size_t offset) {
+    return Sums{mCoverage.data() + offset, mRed.data() + offset, mGreen.data() + offset, mBlue.data() + offset};
+  };
+  for (auto layer = mSortedLayers.rbegin(); layer != mSortedLayers.rend(); ++layer) {
+    const Color32* texels = (*layer)->LayerPixels().data();
+    for (const Segment& segment : mSegments) AddLayer(texels + segment.start, segment.count, at(segment.offset));
+  }
+  for (const Segment& segment : mSegments) {
+    Finish(mUntouched.data() + segment.start, segment.count, at(segment.offset), mPixels.texels.data() + segment.start);
   }
 }
 

@@ -24,7 +24,7 @@ struct PaintTools {
 
 // The texels that a paint kit works on, apart from any texture: the untouched picture, transparent layers over it,
 // and their composite. A stroke stamps the brush into a layer along the finger's way, at most the brush's spacing
-// apart, and each step composites once what its stamps touched.
+// apart, and each step composites once the texels whose layer its stamps changed.
 class PaintCanvas {
  public:
   explicit PaintCanvas(Image untouched);
@@ -62,7 +62,7 @@ class PaintCanvas {
   bool CanPaint(const PaintTools& tools) const;
   const BrushSamples* SamplesFor(const ZuliMakeupBrush& brush, int side);
   PixelRect CompositeTouched();
-  void CompositeRow(int y, int from, int to);
+  void Composite(size_t length);
 
   Image mPixels;
   std::vector<Color32> mUntouched;
@@ -72,6 +72,12 @@ class PaintCanvas {
   Vec2 mLastPoint{0, 0};
   std::unique_ptr<TouchedRows> mTouched;
   std::unique_ptr<BrushSamples> mBrushSamples;
+  // The touched texels of each row, and their place among the sums of the composite.
+  struct Segment {
+    size_t start, count, offset;
+  };
+  std::vector<Segment> mSegments;
+  std::vector<std::uint16_t> mCoverage, mRed, mGreen, mBlue;
 };
 
 }  // namespace glimmora
