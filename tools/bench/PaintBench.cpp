@@ -38,14 +38,15 @@ Image Face() {
   return face;
 }
 
-// Opaque in the middle, fading to nothing at the rim, like the game's round brush.
+// Like the game's round brush: opaque out to nearly three quarters of its radius, then fading to nothing at the rim.
 std::shared_ptr<ZuliMakeupBrush> RoundBrush() {
+  constexpr double kOpaqueRadius = 0.73;
   std::vector<std::uint8_t> alphas(static_cast<size_t>(kBrushSide) * kBrushSide);
   const double middle = (kBrushSide - 1) / 2.0;
   for (int y = 0; y < kBrushSide; ++y) {
     for (int x = 0; x < kBrushSide; ++x) {
       const double distance = std::hypot(x - middle, y - middle) / (kBrushSide / 2.0);
-      alphas[static_cast<size_t>(y) * kBrushSide + x] = Byte(255 * (1 - distance) * 2);
+      alphas[static_cast<size_t>(y) * kBrushSide + x] = Byte(255 * (1 - distance) / (1 - kOpaqueRadius));
     }
   }
   return std::make_shared<ZuliMakeupBrush>(kBrushSide, kBrushSide, std::move(alphas));

@@ -34,7 +34,7 @@ constexpr int kOverlayBlue = 512;
 
 // A source texel at a row's base and a column coordinate, added as floats and truncated; never outside the source.
 inline int SourceIndex(int rowBase, float column, int count) {
-  return std::clamp(static_cast<int>(static_cast<float>(rowBase) + column), 0, count - 1);
+  return std::min(std::max(static_cast<int>(static_cast<float>(rowBase) + column), 0), count - 1);
 }
 
 // How a source is read across a stamp: columns start at `columnStart` and add `columnStep` once per column;
@@ -102,7 +102,8 @@ Placement Place(Vec2 corner, int side, int brushWidth, int brushHeight, int targ
 
 }  // namespace
 
-// The rows that the stamps of one step touched, each from its leftmost texel to past its rightmost.
+// The texels of one step that still need compositing, row by row from the leftmost to past the rightmost, and the
+// block around all that the step has changed.
 struct PaintCanvas::TouchedRows {
   explicit TouchedRows(int height) : from(static_cast<size_t>(height), INT_MAX), to(static_cast<size_t>(height), 0) {}
 
@@ -112,9 +113,36 @@ struct PaintCanvas::TouchedRows {
     low = std::min(low, y);
     high = std::max(high, y + 1);
   }
+  // The row's columns to composite, which are then no longer waiting.
+  std::pair<int, int> Take(int y) {
+    const std::pair span{from[y], to[y]};
+    from[y] = INT_MAX;
+    to[y] = 0;
+    if (span.first < span.second) {
+      changed.left = std::min(changed.left, span.first);
+      changed.right = std::max(changed.right, span.second);
+      changed.bottom = std::min(changed.bottom, y);
+      changed.top = std::max(changed.top, y + 1);
+    }
+    return span;
+  }
+  // The block changed since the last call, which starts the next.
+  PixelRect TakeChanged() {
+    const PixelRect area =
+        changed.left < changed.right
+            ? PixelRect{changed.left, changed.bottom, changed.right - changed.left, changed.top - changed.bottom}
+            : PixelRect{};
+    changed = {};
+    low = INT_MAX;
+    high = 0;
+    return area;
+  }
 
   std::vector<int> from, to;
   int low = INT_MAX, high = 0;
+  struct {
+    int left = INT_MAX, right = 0, bottom = INT_MAX, top = 0;
+  } changed;
 };
 
 // The brush mask as a stamp of one side reads it when nothing cuts the stamp off at its start, and in each row the
@@ -142,8 +170,10 @@ class PaintCanvas::Stamper {
     mSamples = canvas.SamplesFor(*tools.brush, mSide);
   }
 
-  // One stamp with its corner at `corner`, in texels.
-  void At(Vec2 corner) {
+  // One stamp with its corner at `corner`, in texels. The last stamp of a step composites each of its rows at once,
+  // while the row is at hand, since nothing will paint there again in this step.
+  void At(Vec2 corner, bool last = false) {
+    mLast = last;
     const ZuliMakeupBrush& brush = *mTools.brush;
     const Placement stamp =
         Place(corner, mSide, brush.MaskWidth(), brush.MaskHeight(), mCanvas.Width(), mCanvas.Height());
@@ -194,9 +224,9 @@ class PaintCanvas::Stamper {
         if (from >= to) continue;
       }
       const auto [changedFrom, changedTo] = Row<kErase>(stamp, row, from, to, sampledRow);
-      if (changedFrom < changedTo) {
-        mCanvas.mTouched->Add(stamp.bottom + row, stamp.left + changedFrom, stamp.left + changedTo);
-      }
+      const int y = stamp.bottom + row;
+      if (changedFrom < changedTo) mCanvas.mTouched->Add(y, stamp.left + changedFrom, stamp.left + changedTo);
+      if (mLast) mCanvas.CompositeRow(y);
     }
   }
 
@@ -250,11 +280,13 @@ class PaintCanvas::Stamper {
     const float base = static_cast<float>(rowBase);
     const float* __restrict column = columns.data();
     int* __restrict index = indices.data();
-    for (int j = from; j < to; ++j) index[j] = std::clamp(static_cast<int>(base + column[j]), 0, count - 1);
+    const int last = count - 1;
+    for (int j = from; j < to; ++j) index[j] = std::min(std::max(static_cast<int>(base + column[j]), 0), last);
   }
 
   PaintCanvas& mCanvas;
   const PaintTools& mTools;
+  bool mLast = false;
   int mSide = 1;
   const BrushSamples* mSamples = nullptr;
   // Red, green and blue one after the other.
@@ -316,7 +348,7 @@ std::optional<PixelRect> PaintCanvas::Paint(Vec2 uv, const PaintTools& tools) {
       }
     }
   }
-  stamper.At({point.x - half, point.y - half});
+  stamper.At({point.x - half, point.y - half}, true);
   mLastPoint = point;
   return CompositeTouched();
 }
@@ -354,87 +386,94 @@ const PaintCanvas::BrushSamples* PaintCanvas::SamplesFor(const ZuliMakeupBrush& 
 }
 
 PixelRect PaintCanvas::CompositeTouched() {
-  TouchedRows& touched = *mTouched;
-  int left = INT_MAX;
-  int right = 0;
-  mSegments.clear();
-  size_t length = 0;
-  for (int y = touched.low; y < touched.high; ++y) {
-    const int from = touched.from[y];
-    const int to = touched.to[y];
-    if (from >= to) continue;
-    const size_t count = static_cast<size_t>(to - from);
-    mSegments.push_back(
-        {static_cast<size_t>(y) * static_cast<size_t>(Width()) + static_cast<size_t>(from), count, length});
-    length += count;
-    left = std::min(left, from);
-    right = std::max(right, to);
-    touched.from[y] = INT_MAX;
-    touched.to[y] = 0;
-  }
-  const PixelRect area =
-      left < right ? PixelRect{left, touched.low, right - left, touched.high - touched.low} : PixelRect{};
-  touched.low = INT_MAX;
-  touched.high = 0;
-  Composite(length);
-  return area;
+  for (int y = mTouched->low; y < mTouched->high; ++y) CompositeRow(y);
+  return mTouched->TakeChanged();
 }
 
 namespace {
 
-// The sums of texels that the layers above have covered that far.
-struct Sums {
-  std::uint16_t* __restrict coverage;
-  std::uint16_t* __restrict red;
-  std::uint16_t* __restrict green;
-  std::uint16_t* __restrict blue;
+// One texel's layers from the top down, each as far as the coverage above it leaves room, over the untouched
+// texel, which shows through what they leave uncovered. Sixteen bits hold every sum, since the weights of a texel
+// add up to at most 255, and no quotient exceeds 255.
+struct Blend {
+  void Under(Color32 layer) {
+    const std::uint16_t alpha = layer.a;
+    const auto room = static_cast<std::uint16_t>(kOpaque - coverage);
+    const std::uint16_t weight = alpha < room ? alpha : room;
+    red = static_cast<std::uint16_t>(red + static_cast<std::uint16_t>(weight * layer.r));
+    green = static_cast<std::uint16_t>(green + static_cast<std::uint16_t>(weight * layer.g));
+    blue = static_cast<std::uint16_t>(blue + static_cast<std::uint16_t>(weight * layer.b));
+    const auto covered = static_cast<std::uint16_t>(coverage + alpha);
+    coverage = covered < kOpaque ? covered : static_cast<std::uint16_t>(kOpaque);
+  }
+  Color32 Over(Color32 untouched) const {
+    const auto rest = static_cast<std::uint16_t>(kOpaque - coverage);
+    return {static_cast<std::uint8_t>(static_cast<std::uint16_t>(red + rest * untouched.r) / kOpaque),
+            static_cast<std::uint8_t>(static_cast<std::uint16_t>(green + rest * untouched.g) / kOpaque),
+            static_cast<std::uint8_t>(static_cast<std::uint16_t>(blue + rest * untouched.b) / kOpaque),
+            static_cast<std::uint8_t>(untouched.a > coverage ? untouched.a : coverage)};
+  }
+
+  std::uint16_t coverage = 0, red = 0, green = 0, blue = 0;
 };
 
-// Sixteen bits hold every sum: the weights of a texel add up to at most 255.
-void AddLayer(const Color32* __restrict texels, size_t count, Sums sums) {
-  for (size_t x = 0; x < count; ++x) {
-    const Color32 texel = texels[x];
-    const std::uint16_t alpha = texel.a;
-    const auto room = static_cast<std::uint16_t>(kOpaque - sums.coverage[x]);
-    const std::uint16_t weight = alpha < room ? alpha : room;
-    sums.red[x] = static_cast<std::uint16_t>(sums.red[x] + static_cast<std::uint16_t>(weight * texel.r));
-    sums.green[x] = static_cast<std::uint16_t>(sums.green[x] + static_cast<std::uint16_t>(weight * texel.g));
-    sums.blue[x] = static_cast<std::uint16_t>(sums.blue[x] + static_cast<std::uint16_t>(weight * texel.b));
-    const auto covered = static_cast<std::uint16_t>(sums.coverage[x] + alpha);
-    sums.coverage[x] = covered < kOpaque ? covered : static_cast<std::uint16_t>(kOpaque);
+// With the layers' rows as separate values the compiler runs many texels at a time.
+template <class... Rows>
+void CompositeSpan(const Color32* __restrict untouched, Color32* __restrict composite, int from, int to,
+                   Rows... topDown) {
+  for (int x = from; x < to; ++x) {
+    Blend blend;
+    (blend.Under(topDown[x]), ...);
+    composite[x] = blend.Over(untouched[x]);
   }
 }
 
-// The quotients never exceed 255.
-void Finish(const Color32* __restrict untouched, size_t count, Sums sums, Color32* __restrict composite) {
-  for (size_t x = 0; x < count; ++x) {
-    const Color32 under = untouched[x];
-    const auto rest = static_cast<std::uint16_t>(kOpaque - sums.coverage[x]);
-    const auto red = static_cast<std::uint16_t>(sums.red[x] + static_cast<std::uint16_t>(rest * under.r));
-    const auto green = static_cast<std::uint16_t>(sums.green[x] + static_cast<std::uint16_t>(rest * under.g));
-    const auto blue = static_cast<std::uint16_t>(sums.blue[x] + static_cast<std::uint16_t>(rest * under.b));
-    composite[x] = {static_cast<std::uint8_t>(red / kOpaque), static_cast<std::uint8_t>(green / kOpaque),
-                    static_cast<std::uint8_t>(blue / kOpaque),
-                    static_cast<std::uint8_t>(under.a > sums.coverage[x] ? under.a : sums.coverage[x])};
-  }
+template <size_t... kFromTop>
+void CompositeSpanOf(const auto& row, const Color32* untouched, Color32* composite, int from, int to,
+                     std::index_sequence<kFromTop...>) {
+  CompositeSpan(untouched, composite, from, to, row(kFromTop)...);
 }
 
 }  // namespace
 
-// Each texel takes the layers from the top down, each as far as the coverage above it leaves room, and the
-// untouched texel under what they leave uncovered. Every layer is walked over all touched texels before the next,
-// in loops that a compiler can run many texels at a time.
-void PaintCanvas::Composite(size_t length) {
-  for (auto* sums : {&mCoverage, &mRed, &mGreen, &mBlue}) sums->assign(length, 0);
-  const auto at = [&](size_t offset) {
-    return Sums{mCoverage.data() + offset, mRed.data() + offset, mGreen.data() + offset, mBlue.data() + offset};
+void PaintCanvas::CompositeRow(int y) {
+  const auto [from, to] = mTouched->Take(y);
+  if (from >= to) return;
+  const size_t start = static_cast<size_t>(y) * static_cast<size_t>(Width());
+  const Color32* untouched = mUntouched.data() + start;
+  Color32* composite = mPixels.texels.data() + start;
+  const int layers = static_cast<int>(mSortedLayers.size());
+  const auto row = [&](int fromTop) { return mSortedLayers[layers - 1 - fromTop]->LayerPixels().data() + start; };
+  const auto first = [&]<size_t kLayers>() {
+    CompositeSpanOf(row, untouched, composite, from, to, std::make_index_sequence<kLayers>());
   };
-  for (auto layer = mSortedLayers.rbegin(); layer != mSortedLayers.rend(); ++layer) {
-    const Color32* texels = (*layer)->LayerPixels().data();
-    for (const Segment& segment : mSegments) AddLayer(texels + segment.start, segment.count, at(segment.offset));
+  switch (layers) {
+    case 0:
+      return first.template operator()<0>();
+    case 1:
+      return first.template operator()<1>();
+    case 2:
+      return first.template operator()<2>();
+    case 3:
+      return first.template operator()<3>();
+    case 4:
+      return first.template operator()<4>();
+    case 5:
+      return first.template operator()<5>();
+    case 6:
+      return first.template operator()<6>();
+    case 7:
+      return first.template operator()<7>();
+    case 8:
+      return first.template operator()<8>();
+    default:
+      break;
   }
-  for (const Segment& segment : mSegments) {
-    Finish(mUntouched.data() + segment.start, segment.count, at(segment.offset), mPixels.texels.data() + segment.start);
+  // More layers than that go one by one.
+  for (int x = from; x < to; ++x) {
+    Blend blend;
+    for (int i = 0; i < layers; ++i) blend.Under(row(i)[x]);
+    composite[x] = blend.Over(untouched[x]);
   }
 }
 

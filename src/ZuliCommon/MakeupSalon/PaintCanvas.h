@@ -62,7 +62,8 @@ class PaintCanvas {
   bool CanPaint(const PaintTools& tools) const;
   const BrushSamples* SamplesFor(const ZuliMakeupBrush& brush, int side);
   PixelRect CompositeTouched();
-  void Composite(size_t length);
+  // Composites the texels of the row that wait for it.
+  void CompositeRow(int y);
 
   Image mPixels;
   std::vector<Color32> mUntouched;
@@ -72,12 +73,6 @@ class PaintCanvas {
   Vec2 mLastPoint{0, 0};
   std::unique_ptr<TouchedRows> mTouched;
   std::unique_ptr<BrushSamples> mBrushSamples;
-  // The touched texels of each row, and their place among the sums of the composite.
-  struct Segment {
-    size_t start, count, offset;
-  };
-  std::vector<Segment> mSegments;
-  std::vector<std::uint16_t> mCoverage, mRed, mGreen, mBlue;
 };
 
 }  // namespace glimmora
