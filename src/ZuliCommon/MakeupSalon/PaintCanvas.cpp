@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -31,6 +32,10 @@ constexpr std::uint8_t Overlay(int pattern, int mix) {
 
 constexpr int kOverlayGreen = 256;
 constexpr int kOverlayBlue = 512;
+// A texel read as one number: red in the lowest byte, alpha in the highest.
+static_assert(sizeof(Color32) == sizeof(std::uint32_t) && std::endian::native == std::endian::little);
+constexpr std::uint32_t kAlphaShift = 24;
+constexpr std::uint32_t kColourBits = 0x00FFFFFF;
 
 // A source texel at a row's base and a column coordinate, added as floats and truncated; never outside the source.
 inline int SourceIndex(int rowBase, float column, int count) {
@@ -158,14 +163,7 @@ struct PaintCanvas::BrushSamples {
 class PaintCanvas::Stamper {
  public:
   Stamper(PaintCanvas& canvas, const PaintTools& tools) : mCanvas(canvas), mTools(tools) {
-    const Color32 mix = tools.brush->MixColor();
-    if (!tools.erase) {
-      for (int pattern = 0; pattern < 256; ++pattern) {
-        mOverlay[pattern] = Overlay(pattern, mix.r);
-        mOverlay[kOverlayGreen + pattern] = Overlay(pattern, mix.g);
-        mOverlay[kOverlayBlue + pattern] = Overlay(pattern, mix.b);
-      }
-    }
+    if (!tools.erase) mOverlay = canvas.OverlayFor(tools.brush->MixColor());
     mSide = static_cast<int>(tools.brush->Size());
     mSamples = canvas.SamplesFor(*tools.brush, mSide);
   }
@@ -249,25 +247,27 @@ class PaintCanvas::Stamper {
     const Color32* patternPixels = mTools.pattern->PatternPixels().data();
     const int* maskIndices = mMaskIndices.data();
     const int* patternIndices = mPatternIndices.data();
-    const std::uint8_t* overlay = mOverlay.data();
+    const std::uint32_t* overlay = mOverlay;
     Color32* layer = mTools.layer->LayerPixels().data() +
                      static_cast<size_t>(stamp.bottom + row) * static_cast<size_t>(mCanvas.Width()) + stamp.left;
     int changedFrom = to;
     int changedTo = from;
     for (int j = from; j < to; ++j) {
-      const int alpha = brushAlphas[j];
+      const std::uint32_t alpha = brushAlphas[j];
       if (alpha == 0 || maskAlphas[maskIndices[j]] == 0) continue;
-      const Color32 before = layer[j];
-      Color32 after = before;
+      const std::uint32_t before = std::bit_cast<std::uint32_t>(layer[j]);
+      const std::uint32_t layerAlpha = before >> kAlphaShift;
+      std::uint32_t after;
       if constexpr (kErase) {
-        after.a = static_cast<std::uint8_t>(std::max(before.a - alpha, 0));
+        after = (before & kColourBits) | (layerAlpha > alpha ? layerAlpha - alpha : 0) << kAlphaShift;
       } else {
         const Color32 paint = patternPixels[patternIndices[j]];
-        after = {overlay[paint.r], overlay[kOverlayGreen + paint.g], overlay[kOverlayBlue + paint.b],
-                 static_cast<std::uint8_t>(std::min(before.a + alpha, static_cast<int>(paint.a)))};
+        const std::uint32_t built = std::min<std::uint32_t>(layerAlpha + alpha, paint.a);
+        after = overlay[paint.r] | overlay[kOverlayGreen + paint.g] | overlay[kOverlayBlue + paint.b] |
+                built << kAlphaShift;
       }
       if (after == before) continue;
-      layer[j] = after;
+      layer[j] = std::bit_cast<Color32>(after);
       changedFrom = std::min(changedFrom, j);
       changedTo = j + 1;
     }
@@ -290,7 +290,7 @@ class PaintCanvas::Stamper {
   int mSide = 1;
   const BrushSamples* mSamples = nullptr;
   // Red, green and blue one after the other.
-  std::array<std::uint8_t, 3 * 256> mOverlay{};
+  const std::uint32_t* mOverlay = nullptr;
   SourceWalk mMask, mPattern;
   std::vector<float> mBrushColumns, mMaskColumns, mPatternColumns;
   std::vector<int> mBrushIndices, mMaskIndices, mPatternIndices;
@@ -357,6 +357,19 @@ void PaintCanvas::Reset(ZuliMakeupCanvasLayer& layer) {
   layer.Reset();
   for (int y = 0; y < Height(); ++y) mTouched->Add(y, 0, Width());
   CompositeTouched();
+}
+
+// Red, green and blue one after the other, each already in its byte of a texel.
+const std::uint32_t* PaintCanvas::OverlayFor(Color32 mix) {
+  if (mOverlayMix != mix) {
+    mOverlayMix = mix;
+    for (int pattern = 0; pattern < 256; ++pattern) {
+      mOverlay[pattern] = Overlay(pattern, mix.r);
+      mOverlay[kOverlayGreen + pattern] = static_cast<std::uint32_t>(Overlay(pattern, mix.g)) << 8;
+      mOverlay[kOverlayBlue + pattern] = static_cast<std::uint32_t>(Overlay(pattern, mix.b)) << 16;
+    }
+  }
+  return mOverlay.data();
 }
 
 const PaintCanvas::BrushSamples* PaintCanvas::SamplesFor(const ZuliMakeupBrush& brush, int side) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,6 +62,7 @@ class PaintCanvas {
 
   bool CanPaint(const PaintTools& tools) const;
   const BrushSamples* SamplesFor(const ZuliMakeupBrush& brush, int side);
+  const std::uint32_t* OverlayFor(Color32 mix);
   PixelRect CompositeTouched();
   // Composites the texels of the row that wait for it.
   void CompositeRow(int y);
@@ -73,6 +75,8 @@ class PaintCanvas {
   Vec2 mLastPoint{0, 0};
   std::unique_ptr<TouchedRows> mTouched;
   std::unique_ptr<BrushSamples> mBrushSamples;
+  std::optional<Color32> mOverlayMix;
+  std::array<std::uint32_t, 3 * 256> mOverlay{};
 };
 
 }  // namespace glimmora
