@@ -52,6 +52,19 @@ std::shared_ptr<ZuliMakeupBrush> RoundBrush() {
   return std::make_shared<ZuliMakeupBrush>(kBrushSide, kBrushSide, std::move(alphas));
 }
 
+// Like the make-up's canvas masks: half the texture's side, open over the face and shut around it.
+std::shared_ptr<ZuliMakeupMask> FaceMask() {
+  constexpr int kSide = kTextureSide / 2;
+  std::vector<std::uint8_t> alphas(static_cast<size_t>(kSide) * kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const double distance = std::hypot((x - kSide / 2.0) / (0.45 * kSide), (y - kSide / 2.0) / (0.48 * kSide));
+      alphas[static_cast<size_t>(y) * kSide + x] = distance < 1 ? 255 : 0;
+    }
+  }
+  return std::make_shared<ZuliMakeupMask>(kSide, kSide, std::move(alphas));
+}
+
 // Colours that change across the texture, partly see-through.
 std::shared_ptr<ZuliMakeupPattern> Pattern(int seed) {
   std::vector<Color32> texels(static_cast<size_t>(kTextureSide) * kTextureSide);
@@ -78,7 +91,7 @@ struct Studio {
     face->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
     kit = std::make_unique<ZuliMakeupPaintKit>(face);
     kit->SetCurrentBrush(brush);
-    kit->SetCurrentPaintMask(std::make_shared<ZuliMakeupMask>());
+    kit->SetCurrentPaintMask(FaceMask());
     reference.brush = brush;
     reference.paintMask = kit->CurrentPaintMask();
     brush->SetSize(128);
