@@ -337,7 +337,9 @@ std::optional<PixelRect> PaintCanvas::Paint(Vec2 uv, const PaintTools& tools) {
   const float distance = std::sqrt(dx * dx + dy * dy);
   Stamper stamper(*this, tools);
   // A jump of a quarter of the texture or more gets no stamps in between.
-  if (distance < static_cast<float>(Width() / 4) && distance < static_cast<float>(Height() / 4)) {
+  const int quarterWidth = Width() / 4;
+  const int quarterHeight = Height() / 4;
+  if (distance < static_cast<float>(quarterWidth) && distance < static_cast<float>(quarterHeight)) {
     const int steps = static_cast<int>(std::ceil(distance / tools.brush->PointMaxSpacing()));
     if (steps >= 2) {
       const Vec2 step{dx / static_cast<float>(steps), dy / static_cast<float>(steps)};
@@ -450,7 +452,9 @@ void CompositeSpanOf(const auto& row, const Color32* untouched, Color32* composi
 }  // namespace
 
 void PaintCanvas::CompositeRow(int y) {
-  const auto [from, to] = mTouched->Take(y);
+  const auto span = mTouched->Take(y);
+  const int from = span.first;
+  const int to = span.second;
   if (from >= to) return;
   const size_t start = static_cast<size_t>(y) * static_cast<size_t>(Width());
   const Color32* untouched = mUntouched.data() + start;

@@ -218,8 +218,8 @@ TEST(PaintCanvas, APatternOverTheBrushAreaFollowsTheBrushIntoTheCut) {
 TEST(PaintCanvas, PaintsNothingFromBadPoints) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float infinity = std::numeric_limits<float>::infinity();
-  for (const Vec2 bad : {Vec2{nan, 0.5f}, Vec2{0.5f, nan}, Vec2{infinity, 0.5f}, Vec2{0.5f, -infinity},
-                         Vec2{2.01f, 0.5f}, Vec2{0.5f, -1.01f}, Vec2{-3e9f, 3e9f}}) {
+  for (const Vec2& bad : {Vec2{nan, 0.5f}, Vec2{0.5f, nan}, Vec2{infinity, 0.5f}, Vec2{0.5f, -infinity},
+                          Vec2{2.01f, 0.5f}, Vec2{0.5f, -1.01f}, Vec2{-3e9f, 3e9f}}) {
     Easel easel;
     CountStamps(easel);
     easel.Paint(0.5f, 0.5f);
@@ -240,7 +240,7 @@ TEST(PaintCanvas, StaysInsideItsArraysForAnySize) {
     easel.mask = std::make_shared<ZuliMakeupMask>(3, 5, std::vector<std::uint8_t>(15, 255));
     easel.pattern = std::make_shared<ZuliMakeupPattern>(5, 3, std::vector<Color32>(15, kWhitePaint),
                                                         ZuliMakeupPattern::FillMode::BrushArea);
-    for (const Vec2 uv : {Vec2{0.5f, 0.5f}, Vec2{0.99f, 0.01f}, Vec2{-0.9f, 1.9f}, Vec2{1, 1}, Vec2{0, 0}}) {
+    for (const Vec2& uv : {Vec2{0.5f, 0.5f}, Vec2{0.99f, 0.01f}, Vec2{-0.9f, 1.9f}, Vec2{1, 1}, Vec2{0, 0}}) {
       easel.Paint(uv.x, uv.y);
     }
     EXPECT_GE(easel.brush->Size(), 1) << size;

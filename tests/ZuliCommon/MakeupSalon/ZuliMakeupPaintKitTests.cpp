@@ -25,7 +25,7 @@ class ZuliMakeupPaintKitTest : public WorldTest {
     mOriginal = std::make_shared<Texture>(std::move(texels), Sampling{.mipmaps = true});
     mShared = std::make_shared<Material>();
     mShared->SetTexture(property, mOriginal);
-    const Ref<SceneObject> face = SceneObject::Create("face");
+    Ref<SceneObject> face = SceneObject::Create("face");
     face->AddComponent<MeshRenderer>()->SetSharedMaterial(mShared);
     return face;
   }
