@@ -298,9 +298,19 @@ class PaintCanvas::Stamper {
 };
 
 PaintCanvas::PaintCanvas(Image untouched)
-    : mPixels(std::move(untouched)),
-      mUntouched(mPixels.texels),
-      mTouched(std::make_unique<TouchedRows>(mPixels.height)),
+    : mWidth(untouched.width),
+      mHeight(untouched.height),
+      mUntouched(untouched.texels),
+      mOwnPixels(std::move(untouched)),
+      mTouched(std::make_unique<TouchedRows>(mHeight)),
+      mBrushSamples(std::make_unique<BrushSamples>()) {}
+
+PaintCanvas::PaintCanvas(Image* composite)
+    : mWidth(composite->width),
+      mHeight(composite->height),
+      mUntouched(composite->texels),
+      mPixels(composite),
+      mTouched(std::make_unique<TouchedRows>(mHeight)),
       mBrushSamples(std::make_unique<BrushSamples>()) {}
 
 PaintCanvas::~PaintCanvas() = default;
@@ -308,7 +318,7 @@ PaintCanvas::~PaintCanvas() = default;
 ZuliMakeupCanvasLayer& PaintCanvas::Layer(int id) {
   auto& layer = mLayers[id];
   if (!layer) {
-    layer = std::make_unique<ZuliMakeupCanvasLayer>(id, static_cast<int>(mPixels.texels.size()));
+    layer = std::make_unique<ZuliMakeupCanvasLayer>(id, static_cast<int>(mUntouched.size()));
     mSortedLayers.push_back(layer.get());
     std::ranges::sort(mSortedLayers, [](const auto* a, const auto* b) { return a->CompareTo(b) < 0; });
   }
@@ -316,8 +326,12 @@ ZuliMakeupCanvasLayer& PaintCanvas::Layer(int id) {
 }
 
 bool PaintCanvas::CanPaint(const PaintTools& tools) const {
-  return !mPixels.texels.empty() && tools.brush && tools.canvasMask && tools.pattern && tools.layer &&
-         tools.layer->LayerPixels().size() == mPixels.texels.size();
+  return HoldsItsSize() && !mUntouched.empty() && tools.brush && tools.canvasMask && tools.pattern && tools.layer &&
+         tools.layer->LayerPixels().size() == mUntouched.size();
+}
+
+bool PaintCanvas::HoldsItsSize() const {
+  return mPixels->width == mWidth && mPixels->height == mHeight && mPixels->texels.size() == mUntouched.size();
 }
 
 std::optional<PixelRect> PaintCanvas::Paint(Vec2 uv, const PaintTools& tools) {
@@ -357,6 +371,7 @@ std::optional<PixelRect> PaintCanvas::Paint(Vec2 uv, const PaintTools& tools) {
 
 void PaintCanvas::Reset(ZuliMakeupCanvasLayer& layer) {
   layer.Reset();
+  if (!HoldsItsSize()) return;
   for (int y = 0; y < Height(); ++y) mTouched->Add(y, 0, Width());
   CompositeTouched();
 }
@@ -458,7 +473,7 @@ void PaintCanvas::CompositeRow(int y) {
   if (from >= to) return;
   const size_t start = static_cast<size_t>(y) * static_cast<size_t>(Width());
   const Color32* untouched = mUntouched.data() + start;
-  Color32* composite = mPixels.texels.data() + start;
+  Color32* composite = mPixels->texels.data() + start;
   const int layers = static_cast<int>(mSortedLayers.size());
   const auto row = [&](int fromTop) { return mSortedLayers[layers - 1 - fromTop]->LayerPixels().data() + start; };
   const auto first = [&]<size_t kLayers>() {

@@ -28,15 +28,19 @@ struct PaintTools {
 // apart, and each step composites once the texels whose layer its stamps changed.
 class PaintCanvas {
  public:
+  // Composites into a picture of its own.
   explicit PaintCanvas(Image untouched);
+  // Composites into `*composite`, which holds the untouched picture now and outlives the canvas. Once its size
+  // changes, the canvas paints no more.
+  explicit PaintCanvas(Image* composite);
   ~PaintCanvas();
   PaintCanvas(const PaintCanvas&) = delete;
   PaintCanvas& operator=(const PaintCanvas&) = delete;
 
-  int Width() const { return mPixels.width; }
-  int Height() const { return mPixels.height; }
+  int Width() const { return mWidth; }
+  int Height() const { return mHeight; }
   // The composite of the layers over the untouched texels.
-  const Image& Pixels() const { return mPixels; }
+  const Image& Pixels() const { return *mPixels; }
   const std::vector<Color32>& UntouchedPixels() const { return mUntouched; }
 
   // The layer with that id, transparent when it is new. Layers live as long as the canvas.
@@ -67,8 +71,12 @@ class PaintCanvas {
   // Composites the texels of the row that wait for it.
   void CompositeRow(int y);
 
-  Image mPixels;
+  bool HoldsItsSize() const;
+
+  int mWidth = 0, mHeight = 0;
   std::vector<Color32> mUntouched;
+  Image mOwnPixels;
+  Image* mPixels = &mOwnPixels;
   std::map<int, std::unique_ptr<ZuliMakeupCanvasLayer>> mLayers;
   std::vector<ZuliMakeupCanvasLayer*> mSortedLayers;
   bool mIsPainting = false;

@@ -257,5 +257,20 @@ TEST(PaintCanvas, CannotPaintWithoutEveryTool) {
   EXPECT_FALSE(easel.canvas.IsPainting());
 }
 
+TEST(PaintCanvas, PaintsNoMoreIntoAPictureThatChangedItsSize) {
+  Image picture(8, 8, kSkin);
+  PaintCanvas canvas(&picture);
+  const ZuliMakeupBrush brush(1, 1, {255});
+  const ZuliMakeupMask mask;
+  const ZuliMakeupPattern pattern;
+  const PaintTools tools{&brush, &mask, &pattern, &canvas.Layer(0)};
+  EXPECT_TRUE(canvas.Paint({0.5f, 0.5f}, tools));
+  EXPECT_NE(picture.At(3, 3), kSkin) << "it paints into the picture itself";
+  picture = Image(4, 4, kSkin);
+  EXPECT_FALSE(canvas.Paint({0.5f, 0.5f}, tools));
+  canvas.Reset(*tools.layer);
+  EXPECT_EQ(picture.texels, Image(4, 4, kSkin).texels);
+}
+
 }  // namespace
 }  // namespace glimmora
