@@ -17,6 +17,21 @@ Quat RotationOf(const Track& track, Vec4 value) {
   return track.kind == Track::Kind::Euler ? FromEuler(value) : glm::normalize(Quat(value.w, value.x, value.y, value.z));
 }
 
+std::string WhatDriven(const Track& track) {
+  switch (track.kind) {
+    case Track::Kind::Position:
+      return "position";
+    case Track::Kind::Scale:
+      return "scale";
+    case Track::Kind::Field:
+      return track.component + "." + track.name;
+    case Track::Kind::Morph:
+      return "morph channel " + track.name;
+    default:
+      return "rotation";
+  }
+}
+
 }  // namespace
 
 void Animation::AddClip(const std::shared_ptr<const Clip>& clip) {
@@ -32,6 +47,7 @@ float Animation::ClipLength(std::string_view name) const {
 bool Animation::Play(std::string_view name, float normalizedStart) {
   const auto found = mClips.find(name);
   if (found == mClips.end()) return false;
+  ++mPlays;
   mClipName = found->first;
   mClip = found->second;
   mTime = Clamp01(normalizedStart) * mClip->length;
@@ -79,8 +95,7 @@ void Animation::Bind(const Track& track) {
     if (!binding.driveField) binding.target = nullptr;
   }
   if (!binding.target) {
-    LogFault("The clip \"{}\" of {} cannot drive \"{}\" {} {}.", mClipName, Name(), track.path, track.component,
-             track.name);
+    LogFault("The clip \"{}\" of {} cannot drive the {} of \"{}\".", mClipName, Name(), WhatDriven(track), track.path);
     return;
   }
   if (mHasShownPose) MeasureOffset(binding);
@@ -122,8 +137,8 @@ void Animation::Advance() {
 }
 
 void Animation::Pose() {
-  const auto clip = mClip;
   const float lingering = 1 - glm::smoothstep(0.f, kEaseOutSeconds, mSinceSwitch);
+  std::map<std::string, float> morphs;
   for (const Binding& binding : mBindings) {
     if (!binding.target) continue;
     const Track& track = *binding.track;
@@ -136,26 +151,29 @@ void Animation::Pose() {
     } else if (track.kind == Track::Kind::Field) {
       binding.driveField(value);
     } else if (track.kind == Track::Kind::Morph) {
-      mMorphWeights[track.name] = Clamp01(value.x);
+      morphs[track.name] = mMorphWeights[track.name] = Clamp01(value.x);
     } else {
       const Quat rotation = RotationOf(track, value);
       target.SetLocalRotation(lingering > 0 ? Slerp(kNoRotation, binding.turnOffset, lingering) * rotation : rotation);
     }
   }
-  if (!mMorphWeights.empty()) PoseMorphs();
+  if (!morphs.empty()) PoseMorphs(morphs);
 }
 
 // The meshes are looked up each time, because they come and go while a clip plays.
-void Animation::PoseMorphs() {
+void Animation::PoseMorphs(const std::map<std::string, float>& weights) {
   for (const auto& mesh : GetComponentsInChildren<MorphChannels>(Among::All)) {
-    for (const auto& [name, weight] : mMorphWeights) {
+    for (const auto& [name, weight] : weights) {
       if (const int channel = mesh->IndexOf(name); channel >= 0) mesh->SetWeight(channel, weight);
     }
   }
 }
 
 void Animation::SendEvents(const Clip& clip, float from, float to) {
+  const int play = mPlays;
   for (const ClipEvent& event : clip.events) {
+    // An event that played another clip ends those of this one.
+    if (mPlays != play) return;
     if (event.time >= from && event.time < to && !Object().Send(event.name) && IsAlive()) {
       LogFault("Nothing on {} takes the clip event {}.", Name(), event.name);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/ui/TextStyle.h"
+#include <optional>
+
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Widget.h"
 
 namespace glimmora {
@@ -13,14 +15,26 @@ class Label final : public Widget {
   std::string Text() const;
   // Drops the key.
   void SetText(std::string text);
+  const std::string& Key() const { return mKey; }
+  void SetKey(std::string key) { mKey = std::move(key); }
+  TextStyle& Style() { return mStyle; }
 
   void Paint(QuadPainter& painter) override;
   void Describe(Fields& fields) override;
 
  private:
+  // The lines are set again only when the text, the style or the rectangle changes.
+  struct Setting {
+    std::string text;
+    TextStyle style;
+    Rect area;
+    TypeSet type;
+  };
+
   std::string mText;
   std::string mKey;
   TextStyle mStyle;
+  std::optional<Setting> mSetting;
 };
 
 }  // namespace glimmora

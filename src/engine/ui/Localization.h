@@ -19,6 +19,8 @@ class Localization {
  private:
   using Texts = std::map<std::string, std::string>;
 
+  inline static const std::string kDefaultTableName = kDefaultTable;
+
   const Texts& TextsOf(const std::string& table);
 
   std::string mTable = kDefaultTable;

@@ -1,19 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/core/World.h"
+#include "engine/ui/QuadPainter.h"
 #include "engine/ui/TextStyle.h"
 
 namespace glimmora {
 
 class Atlas;
-class QuadPainter;
 class Texture;
 
 // Immediate-mode drawing over everything else: `Shared<Overlay>()`, from `OnOverlay`, which runs once in every frame
-// whether or not the frame is drawn. Rectangles are pixels from the top left, and later calls lie on top.
+// whether or not the frame is drawn, or from the screen overlay's `onTop`. Rectangles and points are pixels from the
+// top left, and later calls lie on top. What it draws goes to the screen overlay at once.
 //
 // Its controls do not hide touches from the game; a modal dialog holds an `Input::Capture` for that.
 class Overlay final : public Tracked {
@@ -57,9 +59,6 @@ class Overlay final : public Tracked {
   bool Toggle(Rect area, bool value, const std::string& text);
   float Slider(Rect area, float value, float min, float max);
 
-  // Adds the latest frame's quads, in pixels from the bottom left.
-  void Paint(QuadPainter& painter) const;
-
  private:
   struct Grip {
     int finger = 0;
@@ -69,12 +68,20 @@ class Overlay final : public Tracked {
     bool lifted = false;
   };
 
-  void Run();
   void FollowFingers();
+  // The first call of a frame forgets the controls of the frame before.
+  void Begin();
+  // Paints in pixels from the bottom left, and hands the quads to the screen overlay.
+  void Stroke(const std::function<void(QuadPainter&)>& paint);
+  // From the top left to the bottom left.
+  static Rect Flipped(Rect area);
+  const std::shared_ptr<Texture>& Disc();
 
-  std::vector<std::function<void(QuadPainter&)>> mStrokes;
+  QuadPainter mPainter;
   std::vector<Control> mControls;
+  int mFrame = -1;
   std::optional<Grip> mGrip;
+  std::shared_ptr<Texture> mDisc;
 };
 
 }  // namespace glimmora

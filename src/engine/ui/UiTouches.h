@@ -20,7 +20,7 @@ class UiTouches final : public Tracked {
   struct Press {
     int finger = 0;
     UiHit hit;
-    std::vector<Ref<Component>> listeners;
+    // The nearest listener that wants drags, and whether it has taken this one.
     Ref<Component> dragger;
     bool dragged = false;
   };
@@ -29,6 +29,7 @@ class UiTouches final : public Tracked {
   void Land(const std::vector<Finger>& landed);
   static void Follow(Press& press, const Finger& finger);
   static void Release(const Press& press, const Finger& finger);
+  static UiTouch TouchAt(const Press& press, const Finger& finger, Vec2 motion);
 
   std::vector<Press> mPresses;
   Ref<SceneObject> mLastHit;

@@ -21,6 +21,9 @@ class Widget : public Component {
   void SetHeight(float height) { SetSize({mSize.x, height}); }
   // Takes the size that its picture has in UI units. Nothing happens without a picture.
   virtual void FitToPixels() {}
+  // The share of the size that lies left of and below the object's origin.
+  Vec2 Pivot() const { return mPivot; }
+  void SetPivot(Vec2 pivot);
   // The rectangle in the object's own space.
   Rect LocalRect() const { return {-mPivot.x * mSize.x, -mPivot.y * mSize.y, mSize.x, mSize.y}; }
 

@@ -24,6 +24,8 @@ class WidgetTween : public Component {
 
  protected:
   void OnWake() override { RunDuring(Phase::Tweens, &WidgetTween::Step); }
+  // One that has played once starts again.
+  void OnEnable() override;
   // The weight may overshoot.
   virtual void Show(float weight) = 0;
 
