@@ -14,6 +14,8 @@
 namespace glimmora {
 namespace {
 
+using ZuliCommon::MakeupSalon::ZuliMakeupPaintKit;
+
 constexpr int kTextureSide = 1024;
 constexpr int kBrushSide = 256;
 constexpr int kLayerCount = 4;

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
-namespace glimmora {
+namespace glimmora::ZuliCommon::MakeupSalon {
 namespace {
 
 constexpr std::string_view kWarningPrefix = "ZuliCommon.MakeupSalon.ZuliMakeupPaintKit";
@@ -72,4 +72,4 @@ void ZuliMakeupPaintKit::ResetCurrentLayer() {
 // Only the block that changed goes to the GPU.
 void ZuliMakeupPaintKit::Upload(PixelRect area) { mTargetTexture->EditPixels(area); }
 
-}  // namespace glimmora
+}  // namespace glimmora::ZuliCommon::MakeupSalon

@@ -9,6 +9,8 @@
 namespace glimmora {
 namespace {
 
+using ZuliCommon::MakeupSalon::ZuliMakeupPaintKit;
+
 constexpr std::string_view kDetail = "_DetailTex1";
 
 class ZuliMakeupPaintKitTest : public WorldTest {
