@@ -426,15 +426,15 @@ namespace {
 // texel, which shows through what they leave uncovered. Sixteen bits hold every sum, since the weights of a texel
 // add up to at most 255, and no quotient exceeds 255.
 struct Blend {
+  // The layer's weight is the smaller of its alpha and the room left: exactly what it adds to the coverage.
   void Under(Color32 layer) {
-    const std::uint16_t alpha = layer.a;
-    const auto room = static_cast<std::uint16_t>(kOpaque - coverage);
-    const std::uint16_t weight = alpha < room ? alpha : room;
+    const auto covered = static_cast<std::uint16_t>(coverage + layer.a);
+    const std::uint16_t capped = covered < kOpaque ? covered : static_cast<std::uint16_t>(kOpaque);
+    const auto weight = static_cast<std::uint16_t>(capped - coverage);
     red = static_cast<std::uint16_t>(red + static_cast<std::uint16_t>(weight * layer.r));
     green = static_cast<std::uint16_t>(green + static_cast<std::uint16_t>(weight * layer.g));
     blue = static_cast<std::uint16_t>(blue + static_cast<std::uint16_t>(weight * layer.b));
-    const auto covered = static_cast<std::uint16_t>(coverage + alpha);
-    coverage = covered < kOpaque ? covered : static_cast<std::uint16_t>(kOpaque);
+    coverage = capped;
   }
   Color32 Over(Color32 untouched) const {
     const auto rest = static_cast<std::uint16_t>(kOpaque - coverage);
