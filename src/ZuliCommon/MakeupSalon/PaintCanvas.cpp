@@ -49,8 +49,8 @@ struct SourceWalk {
   int width = 1, count = 1;
 
   int RowBase(int row) const { return width * static_cast<int>(rowStart + static_cast<float>(row) * rowStep); }
-  void Columns(int count, std::vector<float>& columns) const {
-    columns.resize(static_cast<size_t>(count));
+  void Columns(int columnCount, std::vector<float>& columns) const {
+    columns.resize(static_cast<size_t>(columnCount));
     float column = columnStart;
     for (float& value : columns) {
       value = column;
