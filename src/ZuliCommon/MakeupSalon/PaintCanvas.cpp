@@ -5,6 +5,7 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace glimmora {
 namespace {
@@ -162,7 +163,8 @@ struct PaintCanvas::BrushSamples {
 // Stamps one step's brush into its layer.
 class PaintCanvas::Stamper {
  public:
-  Stamper(PaintCanvas& canvas, const PaintTools& tools) : mCanvas(canvas), mTools(tools) {
+  Stamper(PaintCanvas& canvas, const PaintTools& tools)
+      : mCanvas(canvas), mTools(tools), mSheet(*canvas.SheetOf(tools.layer)) {
     if (!tools.erase) mOverlay = canvas.OverlayFor(tools.brush->MixColor());
     mSide = static_cast<int>(tools.brush->Size());
     mSamples = canvas.SamplesFor(*tools.brush, mSide);
@@ -223,7 +225,13 @@ class PaintCanvas::Stamper {
       }
       const auto [changedFrom, changedTo] = Row<kErase>(stamp, row, from, to, sampledRow);
       const int y = stamp.bottom + row;
-      if (changedFrom < changedTo) mCanvas.mTouched->Add(y, stamp.left + changedFrom, stamp.left + changedTo);
+      if (changedFrom < changedTo) {
+        mCanvas.mTouched->Add(y, stamp.left + changedFrom, stamp.left + changedTo);
+        if (!kErase) {
+          mSheet.from[y] = std::min(mSheet.from[y], stamp.left + changedFrom);
+          mSheet.to[y] = std::max(mSheet.to[y], stamp.left + changedTo);
+        }
+      }
       if (mLast) mCanvas.CompositeRow(y);
     }
   }
@@ -248,7 +256,7 @@ class PaintCanvas::Stamper {
     const int* maskIndices = mMaskIndices.data();
     const int* patternIndices = mPatternIndices.data();
     const std::uint32_t* overlay = mOverlay;
-    Color32* layer = mTools.layer->LayerPixels().data() +
+    Color32* layer = mSheet.Pixels().data() +
                      static_cast<size_t>(stamp.bottom + row) * static_cast<size_t>(mCanvas.Width()) + stamp.left;
     int changedFrom = to;
     int changedTo = from;
@@ -286,6 +294,7 @@ class PaintCanvas::Stamper {
 
   PaintCanvas& mCanvas;
   const PaintTools& mTools;
+  Sheet& mSheet;
   bool mLast = false;
   int mSide = 1;
   const BrushSamples* mSamples = nullptr;
@@ -315,19 +324,51 @@ PaintCanvas::PaintCanvas(Image* composite)
 
 PaintCanvas::~PaintCanvas() = default;
 
+PaintCanvas::Sheet::Sheet(int id, int width, int height)
+    : layer(id, width * height), from(static_cast<size_t>(height), INT_MAX), to(static_cast<size_t>(height), 0) {}
+
+void PaintCanvas::Sheet::Clear() {
+  layer.Reset();
+  layer.mWrittenOutside = false;
+  std::ranges::fill(from, INT_MAX);
+  std::ranges::fill(to, 0);
+}
+
 ZuliMakeupCanvasLayer& PaintCanvas::Layer(int id) {
-  auto& layer = mLayers[id];
-  if (!layer) {
-    layer = std::make_unique<ZuliMakeupCanvasLayer>(id, static_cast<int>(mUntouched.size()));
-    mSortedLayers.push_back(layer.get());
-    std::ranges::sort(mSortedLayers, [](const auto* a, const auto* b) { return a->CompareTo(b) < 0; });
+  auto& sheet = mLayers[id];
+  if (!sheet) {
+    sheet = std::make_unique<Sheet>(id, mWidth, mHeight);
+    mSortedLayers.push_back(sheet.get());
+    std::ranges::sort(mSortedLayers, [](const Sheet* a, const Sheet* b) { return a->layer.CompareTo(&b->layer) < 0; });
   }
-  return *layer;
+  return sheet->layer;
+}
+
+std::vector<const ZuliMakeupCanvasLayer*> PaintCanvas::SortedLayers() const {
+  std::vector<const ZuliMakeupCanvasLayer*> layers;
+  for (const Sheet* sheet : mSortedLayers) layers.push_back(&sheet->layer);
+  return layers;
+}
+
+PaintCanvas::Sheet* PaintCanvas::SheetOf(const ZuliMakeupCanvasLayer* layer) const {
+  if (!layer) return nullptr;
+  const auto found = mLayers.find(layer->LayerId());
+  return found != mLayers.end() && &found->second->layer == layer ? found->second.get() : nullptr;
+}
+
+// A layer written from outside may hold paint anywhere.
+void PaintCanvas::TakeOutsideWrites() {
+  for (Sheet* sheet : mSortedLayers) {
+    if (!sheet->layer.mWrittenOutside) continue;
+    sheet->layer.mWrittenOutside = false;
+    std::ranges::fill(sheet->from, 0);
+    std::ranges::fill(sheet->to, mWidth);
+  }
 }
 
 bool PaintCanvas::CanPaint(const PaintTools& tools) const {
-  return HoldsItsSize() && !mUntouched.empty() && tools.brush && tools.canvasMask && tools.pattern && tools.layer &&
-         tools.layer->LayerPixels().size() == mUntouched.size();
+  return HoldsItsSize() && !mUntouched.empty() && tools.brush && tools.canvasMask && tools.pattern &&
+         SheetOf(tools.layer);
 }
 
 bool PaintCanvas::HoldsItsSize() const {
@@ -339,6 +380,7 @@ std::optional<PixelRect> PaintCanvas::Paint(Vec2 uv, const PaintTools& tools) {
     mIsPainting = false;
     return std::nullopt;
   }
+  TakeOutsideWrites();
   const Vec2 point{uv.x * static_cast<float>(Width()), uv.y * static_cast<float>(Height())};
   if (!mIsPainting) {
     mIsPainting = true;
@@ -370,8 +412,11 @@ std::optional<PixelRect> PaintCanvas::Paint(Vec2 uv, const PaintTools& tools) {
 }
 
 void PaintCanvas::Reset(ZuliMakeupCanvasLayer& layer) {
-  layer.Reset();
+  Sheet* sheet = SheetOf(&layer);
+  if (!sheet) return;
+  sheet->Clear();
   if (!HoldsItsSize()) return;
+  TakeOutsideWrites();
   for (int y = 0; y < Height(); ++y) mTouched->Add(y, 0, Width());
   CompositeTouched();
 }
@@ -474,12 +519,17 @@ void PaintCanvas::CompositeRow(int y) {
   const size_t start = static_cast<size_t>(y) * static_cast<size_t>(Width());
   const Color32* untouched = mUntouched.data() + start;
   Color32* composite = mPixels->texels.data() + start;
-  const int layers = static_cast<int>(mSortedLayers.size());
-  const auto row = [&](int fromTop) { return mSortedLayers[layers - 1 - fromTop]->LayerPixels().data() + start; };
+  // From the top down; layers without paint in these columns add nothing.
+  mShown.clear();
+  for (size_t below = mSortedLayers.size(); below-- > 0;) {
+    const Sheet& sheet = *mSortedLayers[below];
+    if (sheet.from[y] < to && sheet.to[y] > from) mShown.push_back(sheet.layer.LayerPixels().data() + start);
+  }
+  const auto row = [&](int fromTop) { return mShown[fromTop]; };
   const auto first = [&]<size_t kLayers>() {
     CompositeSpanOf(row, untouched, composite, from, to, std::make_index_sequence<kLayers>());
   };
-  switch (layers) {
+  switch (mShown.size()) {
     case 0:
       return first.template operator()<0>();
     case 1:
@@ -504,7 +554,7 @@ void PaintCanvas::CompositeRow(int y) {
   // More layers than that go one by one.
   for (int x = from; x < to; ++x) {
     Blend blend;
-    for (int i = 0; i < layers; ++i) blend.Under(row(i)[x]);
+    for (const Color32* layer : mShown) blend.Under(layer[x]);
     composite[x] = blend.Over(untouched[x]);
   }
 }

@@ -46,7 +46,7 @@ class PaintCanvas {
   // The layer with that id, transparent when it is new. Layers live as long as the canvas.
   ZuliMakeupCanvasLayer& Layer(int id);
   // From the lowest id up.
-  const std::vector<ZuliMakeupCanvasLayer*>& SortedLayers() const { return mSortedLayers; }
+  std::vector<const ZuliMakeupCanvasLayer*> SortedLayers() const;
 
   // One step of a stroke to the texture coordinate `uv`, usually from 0 to 1. Answers the block of texels that the
   // step may have changed, or nothing when it could not paint: when a tool is missing, or when `uv` is not a number
@@ -77,12 +77,27 @@ class PaintCanvas {
   std::vector<Color32> mUntouched;
   Image mOwnPixels;
   Image* mPixels = &mOwnPixels;
-  std::map<int, std::unique_ptr<ZuliMakeupCanvasLayer>> mLayers;
-  std::vector<ZuliMakeupCanvasLayer*> mSortedLayers;
+  // A layer, and in each of its rows the columns from the first to past the last that may hold paint.
+  struct Sheet {
+    Sheet(int id, int width, int height);
+    void Clear();
+    std::vector<Color32>& Pixels() { return layer.mLayerPixels; }
+
+    ZuliMakeupCanvasLayer layer;
+    std::vector<int> from, to;
+  };
+  // Null for a layer of another canvas.
+  Sheet* SheetOf(const ZuliMakeupCanvasLayer* layer) const;
+  void TakeOutsideWrites();
+
+  std::map<int, std::unique_ptr<Sheet>> mLayers;
+  std::vector<Sheet*> mSortedLayers;
   bool mIsPainting = false;
   Vec2 mLastPoint{0, 0};
   std::unique_ptr<TouchedRows> mTouched;
   std::unique_ptr<BrushSamples> mBrushSamples;
+  // The rows of the layers that the row being composited shows.
+  std::vector<const Color32*> mShown;
   std::optional<Color32> mOverlayMix;
   std::array<std::uint32_t, 3 * 256> mOverlay{};
 };
