@@ -49,8 +49,8 @@ class PaintCanvas {
   std::vector<const ZuliMakeupCanvasLayer*> SortedLayers() const;
 
   // One step of a stroke to the texture coordinate `uv`, usually from 0 to 1. Answers the block of texels that the
-  // step may have changed, or nothing when it could not paint: when a tool is missing, or when `uv` is not a number
-  // or lies more than a texture beyond an edge. Such a step also ends the stroke.
+  // step may have changed, or nothing when it could not paint: when a tool is missing, the layer is another canvas's,
+  // or `uv` is not a number or lies more than a texture beyond an edge. Such a step also ends the stroke.
   std::optional<PixelRect> Paint(Vec2 uv, const PaintTools& tools);
   // The next step starts a stroke of its own, at its own point.
   void EndStroke() { mIsPainting = false; }
