@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -248,13 +249,25 @@ TEST(PaintCanvas, StaysInsideItsArraysForAnySize) {
   }
 }
 
-TEST(PaintCanvas, CannotPaintWithoutEveryTool) {
+TEST(PaintCanvas, CannotPaintWithoutEveryToolOrWithAnotherCanvasLayer) {
   Easel easel;
-  easel.Paint(0.5f, 0.5f);
-  PaintTools tools = easel.Tools();
-  tools.pattern = nullptr;
-  EXPECT_FALSE(easel.canvas.Paint({0.6f, 0.5f}, tools));
-  EXPECT_FALSE(easel.canvas.IsPainting());
+  Easel other;
+  const std::vector<std::function<void(PaintTools&)>> lacks{[](PaintTools& tools) { tools.brush = nullptr; },
+                                                            [](PaintTools& tools) { tools.canvasMask = nullptr; },
+                                                            [](PaintTools& tools) { tools.pattern = nullptr; }};
+  for (const auto& lack : lacks) {
+    easel.Paint(0.5f, 0.5f);
+    PaintTools tools = easel.Tools();
+    lack(tools);
+    EXPECT_FALSE(easel.canvas.Paint({0.6f, 0.5f}, tools));
+    EXPECT_FALSE(easel.canvas.IsPainting());
+  }
+  for (ZuliMakeupCanvasLayer* layer : {static_cast<ZuliMakeupCanvasLayer*>(nullptr), other.layer}) {
+    PaintTools tools = easel.Tools();
+    tools.layer = layer;
+    EXPECT_FALSE(easel.canvas.Paint({0.6f, 0.5f}, tools));
+  }
+  EXPECT_EQ(other.AlphaSum(), 0);
 }
 
 TEST(PaintCanvas, PaintsNoMoreIntoAPictureThatChangedItsSize) {
