@@ -1,5 +1,9 @@
 #include "ZuliCommon/Components.h"
 
+#include "ZuliCommon/GlobalCommon/IZuliUIStringIdentifier.h"
+#include "ZuliCommon/GlobalCommon/ZuliUIFrameSpriteButton.h"
+#include "ZuliCommon/GlobalCommon/ZuliUIScreenMask.h"
+#include "ZuliCommon/GlobalCommon/ZuliUITransitionPlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleFollowParticlePlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliSceneObjectFollow.h"
@@ -18,6 +22,15 @@ void RegisterStudioComponents(ComponentRegistry& registry) {
   registry.Add<ZuliSceneObjectShadow>();
   registry.Add<ZuliSceneRoleAnimationFlowController>();
   registry.Add<ZuliSkinnedMeshParticleEffect>();
+  registry.Add<ZuliCommon::GlobalCommon::ZuliUISpriteButton>();
+  registry.Add<ZuliCommon::GlobalCommon::ZuliUISwitchSpriteButton>();
+  registry.Add<ZuliCommon::GlobalCommon::ZuliUIFrameSpriteButton>();
+  registry.Add<ZuliCommon::GlobalCommon::ZuliUISpriteButtonWithStringID>();
+  registry.Add<ZuliCommon::GlobalCommon::ZuliUISwitchSpriteButtonWithStringID>();
+  registry.Add<ZuliCommon::GlobalCommon::ZuliUILockSpriteButtonWithStringID>();
+  registry.Add<ZuliCommon::GlobalCommon::ZuliUILockSwitchSpriteButtonWithStringID>();
+  registry.Add<ZuliCommon::GlobalCommon::ZuliUITransitionPlayer>();
+  registry.Add<ZuliCommon::GlobalCommon::ZuliUIScreenMask>();
 }
 
 }  // namespace glimmora

@@ -1,8 +1,40 @@
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimPlayerData.h"
 
+#include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 
 namespace glimmora {
+
+using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
+
+void ZuliRoleIdleAnimAudioData::PlayOn(SceneObject& owner) const {
+  if (!ZuliGlobalDefs::Settings_MusicIsOn()) return;
+  const auto source = owner.GetOrAddComponent<AudioSource>();
+  if (!source->Enabled() || mAudioResourceName.empty()) return;
+  const auto& current = source->Clip();
+  if (current && current->Name() == mAudioResourceName && source->Loop() && mAudioIsLoop) return;
+  if (current) {
+    Resources().Unload(current.get());
+    source->SetClip(nullptr);
+  }
+  const auto sound = Resources().Find<Sound>(mAudioResourceName);
+  if (!sound) return;
+  source->SetClip(sound);
+  source->SetLoop(mAudioIsLoop);
+  source->Play();
+}
+
+void ZuliRoleIdleAnimAudioData::StopOn(SceneObject& owner) const {
+  const auto source = owner.GetComponent<AudioSource>();
+  if (!source || !source->IsPlaying() || mAudioResourceName.empty()) return;
+  const auto& current = source->Clip();
+  if (!current || current->Name() != mAudioResourceName) return;
+  source->Stop();
+  Resources().Unload(current.get());
+  source->SetClip(nullptr);
+}
 
 ZuliRoleIdleAnimPlayerData::ZuliRoleIdleAnimPlayerData(AnimSwitchMode switchMode, float switchProbability,
                                                        ZuliRoleIdleAnim basicAnimData,

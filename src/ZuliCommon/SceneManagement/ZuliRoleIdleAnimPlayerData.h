@@ -8,6 +8,8 @@
 
 namespace glimmora {
 
+class SceneObject;
+
 // A sound that starts with a clip.
 class ZuliRoleIdleAnimAudioData {
  public:
@@ -16,6 +18,12 @@ class ZuliRoleIdleAnimAudioData {
 
   const std::string& AudioResourceName() const { return mAudioResourceName; }
   bool AudioIsLoop() const { return mAudioIsLoop; }
+
+  // Plays it on the object's audio source, which is added when needed; silent while music is off. A loop that
+  // already plays goes on; anything else is loaded afresh, and what the source held is unloaded.
+  void PlayOn(SceneObject& owner) const;
+  // Stops and unloads it when the object's source plays it.
+  void StopOn(SceneObject& owner) const;
 
  private:
   std::string mAudioResourceName;

@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-#include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/ScopeExit.h"
 
 namespace glimmora {
-
-using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
 
 void ZuliRoleIdleAnimationPlayer::UpdateAnimationTargets() {
   Targets targets;
@@ -65,7 +61,7 @@ void ZuliRoleIdleAnimationPlayer::StopAnimation() {
   for (const auto& [name, target] : *mAnimTargets) {
     if (target.TargetAnim) target.TargetAnim->Stop(mCurrAnimData->AnimName());
   }
-  if (const auto& audio = mCurrAnimData->AnimAudioData()) StopSound(*audio);
+  if (const auto& audio = mCurrAnimData->AnimAudioData()) audio->StopOn(Object());
   RemoveProps(true);
 }
 
@@ -94,7 +90,7 @@ void ZuliRoleIdleAnimationPlayer::PlayAnimation() {
   // Hold the clip: playing it may hand the player a new one.
   const ZuliRoleIdleAnim clip = mCurrAnimData;
   PlayClip(clip->AnimName());
-  if (const auto& audio = clip->AnimAudioData()) PlaySound(*audio);
+  if (const auto& audio = clip->AnimAudioData()) audio->PlayOn(Object());
   if (!clip->AppendContents().empty()) AttachProps(clip->AppendContents());
 }
 
@@ -108,33 +104,6 @@ void ZuliRoleIdleAnimationPlayer::PlayClip(const std::string& name) {
     anim->Object().SetActive(hasClip);
     if (hasClip) anim->Play(name);
   }
-}
-
-void ZuliRoleIdleAnimationPlayer::PlaySound(const ZuliRoleIdleAnimAudioData& audio) {
-  if (!ZuliGlobalDefs::Settings_MusicIsOn()) return;
-  const auto source = Object().GetOrAddComponent<AudioSource>();
-  if (!source->Enabled() || audio.AudioResourceName().empty()) return;
-  const auto& current = source->Clip();
-  if (current && current->Name() == audio.AudioResourceName() && source->Loop() && audio.AudioIsLoop()) return;
-  if (current) {
-    Resources().Unload(current.get());
-    source->SetClip(nullptr);
-  }
-  const auto sound = Resources().Find<Sound>(audio.AudioResourceName());
-  if (!sound) return;
-  source->SetClip(sound);
-  source->SetLoop(audio.AudioIsLoop());
-  source->Play();
-}
-
-void ZuliRoleIdleAnimationPlayer::StopSound(const ZuliRoleIdleAnimAudioData& audio) {
-  const auto source = GetComponent<AudioSource>();
-  if (!source || !source->IsPlaying() || audio.AudioResourceName().empty()) return;
-  const auto& current = source->Clip();
-  if (!current || current->Name() != audio.AudioResourceName()) return;
-  source->Stop();
-  Resources().Unload(current.get());
-  source->SetClip(nullptr);
 }
 
 void ZuliRoleIdleAnimationPlayer::AttachProps(const std::vector<ZuliRoleIdleAnimAppendContentData>& contents) {

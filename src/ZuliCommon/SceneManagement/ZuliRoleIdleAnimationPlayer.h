@@ -48,8 +48,6 @@ class ZuliRoleIdleAnimationPlayer final : public Component {
 
   void PlayAnimation();
   void PlayClip(const std::string& name);
-  void PlaySound(const ZuliRoleIdleAnimAudioData& audio);
-  void StopSound(const ZuliRoleIdleAnimAudioData& audio);
   void AttachProps(const std::vector<ZuliRoleIdleAnimAppendContentData>& contents);
   void RemoveProps(bool immediately);
   static Routine FadeOut(Ref<SceneObject> prop);
