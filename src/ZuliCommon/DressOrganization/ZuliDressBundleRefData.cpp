@@ -104,8 +104,8 @@ bool ZuliDressPackInfoBaseBundleRefData::IsItemBundleLoaded(tsl::ordered_map<std
 
 bool ZuliDressIconPackBundleRefData::IsUiAtlasLoaded(const std::string& atlasName) {
   if (!IsDownloaded()) return false;
-  const auto* info = IconPackInfo();
-  if (!info || info->iconAtlases.empty()) return false;
+  // A pack without its record shows no icons, so there is nothing to wait for.
+  if (!IconPackInfo()) return true;
   return IsItemBundleLoaded(mAssetManager->LoadedUiAtlasBundleDatas(), atlasName,
                             atlasName + helper::DressBundleUiAtlasExtension);
 }

@@ -168,6 +168,7 @@ void ZuliDressController::ForgetDestroyedCharacters() {
   std::erase_if(*mDressCharacterDatas, [this](const auto& entry) {
     if (entry.first) return false;
     if (mSelected == entry.second.get()) mSelected = nullptr;
+    ReleaseWornAssets(*entry.second);
     return true;
   });
   if (!mCharacterTrans) mSelected = nullptr;

@@ -77,6 +77,10 @@ class ZuliDressController final : public Component {
   bool AllWillSwitchSkinItemsIsReady();
   void UpdateDressSkin();
 
+  // The editor's templates: the light effect on a worn item, and the shadow under a character.
+  void SetLightEffectTemplate(std::shared_ptr<Template> effect) { mLightEffectTemplate = std::move(effect); }
+  void SetShadowTemplate(std::shared_ptr<Template> shadow) { mShadowTemplate = std::move(shadow); }
+
   // Effects
   void SetMainCharacterSuitEffect(const Ref<ParticleSystem>& effect);
   bool DressSoundEffectDisabled() const { return mDressSoundEffectDisabled; }
@@ -112,6 +116,8 @@ class ZuliDressController final : public Component {
   void OnDataReady();
   DressCharacterData* FindRecord(const Transform& character) const;
   void ForgetDestroyedCharacters();
+  // Gives back what the worn items of a character that is gone held, its meshes being gone with it.
+  static void ReleaseWornAssets(DressCharacterData& record);
 
   // Dressing
   void CheckCompatibilityForWillAddedStyleItems(bool pAddBasicIfNeeded);

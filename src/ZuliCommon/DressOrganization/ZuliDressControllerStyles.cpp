@@ -214,6 +214,28 @@ void ZuliDressController::RemoveStyleItems(HolderKeys& pNeedReAddedAdditionalIte
   for (const auto& [name, item] : mSelected->willRemovedStyleItemDatas) ForgetWornItem(*item);
 }
 
+void ZuliDressController::ReleaseWornAssets(DressCharacterData& record) {
+  const std::string skin = record.currSkinItemData ? record.currSkinItemData->Name() : std::string();
+  CleanList cleaned;
+  for (const auto& [name, item] : record.currStyleItemDatas) {
+    if (!item->IsLinkedToModel() || !record.dressedSytleItemLinkedRenderers.contains(name)) continue;
+    ZuliDressModelPackBundleRefData& pack = *item->linkedModelPackBundleData;
+    const ZuliDressMaterialInfo& recipe = item->linkedModelItemInfo->materialInfo;
+    for (const std::string& texture : ZuliDressAssetManager::StyleItemMaterialTextureNames(recipe, skin)) {
+      pack.UnuseTexture(texture);
+    }
+    if (!item->IsAdditional()) {
+      pack.UnuseMaterial(recipe.shaderName);
+      pack.UnuseModel(item->linkedAssetItemInfo->name);
+    }
+    if (record.currSkinItemData) record.currSkinItemData->UnuseByStyleItem(name);
+    item->LinkedSuitsDressed(false);
+    cleaned.push_back(&pack);
+  }
+  record.currStyleItemDatas.clear();
+  CleanBundles(cleaned);
+}
+
 void ZuliDressController::ForgetWornItem(ZuliDressStyleCategoryItemData& item) {
   item.SelectIcon(false);
   if (mSelected->currSkinItemData) mSelected->currSkinItemData->UnuseByStyleItem(item.Name());
@@ -311,6 +333,7 @@ bool ZuliDressController::AddAdditionalStyleItem(ZuliDressStyleCategoryItemData&
   const auto main = renderers.find(holder->second.OneContent());
   if (main == renderers.end() || !main->second) return false;
   const Ref<SkinnedMeshRenderer> renderer = main->second;
+  if (!renderer->SharedMaterial()) return false;
   StyleItemUpdateMaterialInfo(*renderer->SharedMaterial(), item.linkedModelItemInfo->materialInfo, SkinName(),
                               *item.linkedModelPackBundleData);
   renderers[name] = renderer;

@@ -232,3 +232,84 @@ TEST_F(DressController, ForgettingACopyLeavesTheHeroineAsSheWas) {
 
 }  // namespace
 }  // namespace glimmora::ZuliCommon::DressOrganization
+
+namespace glimmora::ZuliCommon::DressOrganization {
+namespace {
+
+TEST_F(DressController, ACharacterDestroyedWhileDressedGivesBackWhatItWore) {
+  ASSERT_TRUE(PrepareData());
+  const auto copy = MakeCharacter("copy");
+  ASSERT_TRUE(DressBasic(copy));
+  ASSERT_GT(HeldItemBundles(Store()), 0);
+  Destroy(Ref<SceneObject>(&copy->Object()));
+  RunFrames(2);
+  EXPECT_EQ(HeldItemBundles(Store()), 0);
+  EXPECT_FALSE(controller->CharacterTrans());
+  controller->UpdateStyleItems(true, true, true);
+}
+
+TEST_F(DressController, AnswersTheScenesQuestionsAboutTheOutfit) {
+  ASSERT_TRUE(PrepareData());
+  ASSERT_TRUE(DressBasic(MakeCharacter("heroine")));
+  const auto* tops = Store().DressUICategoryData("tops");
+  // The basic outfit takes no slot of the category's step.
+  EXPECT_EQ(controller->CollectDressedUICategorySlotInfo(tops).slotMaskCode, 0);
+  controller->PrepareAddStyleItem("top_sequins", Item("top_sequins"));
+  controller->PrepareAddStyleItem("skirt_tutu", Item("skirt_tutu"));
+  controller->PrepareAddStyleItem("boots_stage", Item("boots_stage"));
+  ASSERT_TRUE(Apply());
+  EXPECT_EQ(controller->CollectDressedUICategorySlotInfo(tops).slotMaskCode,
+            Item("top_sequins")->linkedSlotItemInfo->slotMaskCode);
+  // Three gala items outweigh the everyday basics.
+  const auto* gala =
+      dynamic_cast<const ZuliDressStylePackInfo*>(Item("top_sequins")->linkedIconPackBundleData->IconPackInfo());
+  EXPECT_EQ(controller->DressPriorityBackgroundNames(), gala->prioBgs);
+  EXPECT_TRUE(controller->StyleItemIsDressed("boots_stage"));
+  EXPECT_EQ(controller->CurrStyleItemData("boots_stage"), Item("boots_stage"));
+  controller->PrepareRemoveStyleItemsByUICategory(tops);
+  ASSERT_TRUE(Apply(false, false));
+  EXPECT_FALSE(controller->StyleItemIsDressed("top_sequins"));
+  EXPECT_TRUE(controller->StyleItemIsDressed("skirt_tutu"));
+}
+
+TEST_F(DressController, LoadsTheIconsOfACategoryAtOnce) {
+  ASSERT_TRUE(PrepareData());
+  const auto* pants = Store().DressUICategoryData("pants");
+  EXPECT_FALSE(controller->UiCategoryIconUiAtlasesIsReady(pants));
+  EXPECT_TRUE(Store().LoadedUiAtlasBundleDatas().contains("icons_pants"));
+  EXPECT_TRUE(Store().LoadedUiAtlasBundleDatas().contains("icons_skirt"));
+  EXPECT_TRUE(RunUntil([&] { return controller->UiCategoryIconUiAtlasesIsReady(pants); }, 2));
+  auto* jeans = Item("pants_jeans");
+  const auto atlas = jeans->linkedIconPackBundleData->UseUiAtlas("icons_pants");
+  ASSERT_TRUE(atlas);
+  EXPECT_TRUE(atlas->Find("pants_jeans"));
+  Store().CleanAllUnusedUiAtlasDatas();
+  EXPECT_TRUE(Store().LoadedUiAtlasBundleDatas().contains("icons_pants"));
+  EXPECT_FALSE(Store().LoadedUiAtlasBundleDatas().contains("icons_skirt"));
+  jeans->linkedIconPackBundleData->UnuseUiAtlas("icons_pants");
+  Store().CleanAllUnusedUiAtlasDatas();
+  EXPECT_TRUE(Store().LoadedUiAtlasBundleDatas().empty());
+}
+
+TEST_F(DressController, DrawsARandomOutfitForARival) {
+  ASSERT_TRUE(PrepareData());
+  const auto heroine = MakeCharacter("heroine");
+  const auto rival = MakeCharacter("rival");
+  ASSERT_TRUE(DressBasic(heroine));
+  ASSERT_TRUE(DressBasic(rival));
+  const auto basicSkinOfRival = controller->CurrSkinItemData();
+  SeedRandom(3);
+  controller->PrepareRandomStyleItems();
+  for (const auto& [name, item] : controller->WillAddedStyleItemDatas())
+    EXPECT_FALSE(controller->StyleItemIsDressed(name));
+  EXPECT_FALSE(controller->WillRemovedStyleItemDatas().empty());
+  ASSERT_TRUE(RunUntil([&] { return controller->AllWillAddedStyleItemsIsReady(); }, 10));
+  controller->UpdateStyleItems(false, true, true);
+  EXPECT_THAT(Worn(), IsSupersetOf({"body", "face", "pupil_ocean"}));
+  EXPECT_EQ(controller->CurrSkinItemData(), basicSkinOfRival);
+  controller->SetDressCharacter(heroine, "");
+  EXPECT_THAT(Worn(), testing::UnorderedElementsAreArray(kBasicOutfit));
+}
+
+}  // namespace
+}  // namespace glimmora::ZuliCommon::DressOrganization
