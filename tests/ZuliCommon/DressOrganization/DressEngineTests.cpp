@@ -7,6 +7,7 @@
 #include "engine/assets/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/ZipSource.h"
+#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -15,6 +16,8 @@ namespace glimmora::ZuliCommon::DressOrganization {
 namespace {
 
 const std::string kShare = GLIMMORA_BUILD_FOLDER "/share/glimmora";
+
+std::string PngText() { return TextOf(EncodePng(Image(2, 2, {255, 255, 255, 255}))); }
 
 // A baked model bundle of the wardrobe, under another name.
 Bytes BakedModel(const std::string& item) {
@@ -102,6 +105,36 @@ TEST_F(DressEngine, MovesAnItemThatIsWornWithAnother) {
   const auto& renderers = controller->DressedSytleItemLinkedRenderers();
   EXPECT_EQ(renderers.at("cap")->SharedMaterial()->GetVector("_PosOffset"), Vec4(0, 0.02f, 0, 0));
   EXPECT_EQ(renderers.at("tee")->SharedMaterial()->GetColor("_Color"), ToColor({255, 128, 0, 255}));
+}
+
+TEST_F(DressEngine, AdditionalItemsMoveToTheMeshThatReplacesTheirMain) {
+  auto& styles = catalogue.style["items"];
+  styles[2]["isBasic"] = false;
+  styles.push_back(TestCatalogue::StyleItem(4, "tee_red", "tops"));
+  styles.push_back(TestCatalogue::StyleItem(5, "tee_print", "hat"));
+  auto& models = catalogue.models["items"];
+  models.push_back(TestCatalogue::ModelItem("tee_red", "Glimmora/Fabric", {}));
+  models.back()["assetName"] = "tee";
+  models.push_back(TestCatalogue::ModelItem("tee_print", "Glimmora/Fabric", {"print"}));
+  catalogue.models["assets"].push_back(TestCatalogue::Asset("tee_print", "", "tee"));
+  catalogue.modelFolder["print.texab"] = BundleBytes("print", {{"print.png", PngText()}});
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Wear(Item("hat", "tee_print")));
+  const auto& renderers = controller->DressedSytleItemLinkedRenderers();
+  EXPECT_EQ(renderers.at("tee_print"), renderers.at("tee"));
+  ASSERT_TRUE(renderers.at("tee")->SharedMaterial()->GetTexture("_Tex0"));
+
+  ASSERT_TRUE(Wear(Item("tops", "tee_red")));
+  EXPECT_FALSE(controller->StyleItemIsDressed("tee"));
+  EXPECT_TRUE(controller->StyleItemIsDressed("tee_print"));
+  EXPECT_EQ(renderers.at("tee_print"), renderers.at("tee_red"));
+  EXPECT_TRUE(renderers.at("tee_red")->SharedMaterial()->GetTexture("_Tex0"));
+  EXPECT_TRUE(Store().LoadedTextureBundleDatas().at("print")->HasUsingDatas());
+
+  controller->PrepareRemoveStyleItem("tee_red", Item("tops", "tee_red"));
+  controller->UpdateStyleItems(false, false, false);
+  EXPECT_FALSE(controller->StyleItemIsDressed("tee_print"));
+  EXPECT_FALSE(Store().LoadedTextureBundleDatas().contains("print"));
 }
 
 TEST(DressIdleAnimations, NarrowTheSpecialClipsToWhatEveryItemAsksFor) {
