@@ -74,6 +74,7 @@ TEST_F(DressEngine, WaitsUntilTheGameHasRegisteredItsSettings) {
   controller->PrepareDressDatas();
   EXPECT_EQ(controller->CurrPrepareStatus(), ZuliDressController::DressPrepareStatus::Non);
   EXPECT_EQ(Logged("ZuliDressMainController->PrepareDressDatas:"), 1);
+  EXPECT_FALSE(controller->DressPriorityBackgroundNames());
   // A second engine leaves the first in charge.
   const auto second = SceneObject::Create("another")->AddComponent<ZuliDressController>();
   RunFrames();
