@@ -29,10 +29,12 @@ GAZES = {"look_left": (-3.2, 0), "look_right": (3.2, 0), "look_up": (0, 2.0), "l
 RESTING_WEIGHTS = {"eye_size": 0.5}
 EYE_SIZE_RANGE = 0.1
 
-# The right eye's lids as Bézier curves from the inner corner, around the eye's centre.
-UPPER_LID = [(-10.2, -3.6), (-9.6, 9.4), (6.6, 11.4), (11.6, 0.8)]
-LOWER_LID = [(-10.2, -3.6), (-5.0, -7.0), (9.0, -9.6), (11.6, 0.8)]
-CLOSED_LID = [(-10.2, -3.6), (-5.0, -5.4), (6.6, -6.6), (11.6, 0.8)]
+# The right eye's lids as Bézier curves from the inner corner, around the eye's centre, drawn at one size and
+# opened a little wider for her big doll's eyes.
+EYE_OPENING = 1.06
+UPPER_LID = [(x * EYE_OPENING, y * EYE_OPENING) for x, y in [(-10.2, -3.6), (-9.6, 9.4), (6.6, 11.4), (11.6, 0.8)]]
+LOWER_LID = [(x * EYE_OPENING, y * EYE_OPENING) for x, y in [(-10.2, -3.6), (-5.0, -7.0), (9.0, -9.6), (11.6, 0.8)]]
+CLOSED_LID = [(x * EYE_OPENING, y * EYE_OPENING) for x, y in [(-10.2, -3.6), (-5.0, -5.4), (6.6, -6.6), (11.6, 0.8)]]
 LID_STEPS = np.linspace(0, 1, 17)
 # A closing lid slides this far over the lower one, so that even the largest eye shuts.
 LID_OVERLAP = 0.115

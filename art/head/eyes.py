@@ -12,7 +12,7 @@ from art.kit.mesh import Mesh, merge, smoothstep, surface
 
 WHITE_DEPTH, IRIS_DEPTH = 1.55, 1.1
 IRIS_CENTRE = skull.EYE + (-0.2, 0.7)
-IRIS_RADIUS = 7.0
+IRIS_RADIUS = 7.9
 # The texture shows the iris in its middle, and is white around it.
 TEXTURE_REACH = 1.25
 WHITE_UV = (0.03, 0.03)

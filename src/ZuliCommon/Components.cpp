@@ -5,6 +5,7 @@
 #include "ZuliCommon/GlobalCommon/ZuliUIFrameSpriteButton.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIScreenMask.h"
 #include "ZuliCommon/GlobalCommon/ZuliUITransitionPlayer.h"
+#include "ZuliCommon/MakeupSalon/ZuliMakeupShowerhead.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleFollowParticlePlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliSceneObjectFollow.h"
@@ -33,6 +34,7 @@ void RegisterStudioComponents(ComponentRegistry& registry) {
   registry.Add<ZuliCommon::GlobalCommon::ZuliUILockSwitchSpriteButtonWithStringID>();
   registry.Add<ZuliCommon::GlobalCommon::ZuliUITransitionPlayer>();
   registry.Add<ZuliCommon::GlobalCommon::ZuliUIScreenMask>();
+  registry.Add<ZuliMakeupShowerhead>();
 }
 
 }  // namespace glimmora

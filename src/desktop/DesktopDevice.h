@@ -21,6 +21,8 @@ class DesktopDevice final : public Device {
   bool HasOpenDialog() const;
   // The middle of its first (1) or a later button, in pixels from the bottom left. Nothing when there is no such one.
   std::optional<Vec2> DialogButtonPlace(int number) const;
+  // The toasts on screen, oldest first.
+  std::vector<std::string> ToastTexts() const;
 
   NativeDialogs& Dialogs() override;
   void OpenUrl(const std::string& url) override;
@@ -31,6 +33,8 @@ class DesktopDevice final : public Device {
 
  private:
   DesktopDevice(DeviceFacts facts, std::unique_ptr<Desktop> desktop);
+  // Once the expansion file is complete, its content joins the resources.
+  void MountExpansionFile();
 
   std::unique_ptr<Desktop> mDesktop;
 };

@@ -1,8 +1,13 @@
 #include "engine/Components.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/animation/Path.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/KinematicBody.h"
+#include "engine/physics/NavigationMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
@@ -27,6 +32,12 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<MeshRenderer>();
   registry.Add<SkinnedMeshRenderer>();
   registry.Add<ParticleSystem>();
+  registry.Add<Animation>();
+  registry.Add<NamedPath>();
+  registry.Add<BoxCollider>();
+  registry.Add<CapsuleCollider>();
+  registry.Add<KinematicBody>();
+  registry.Add<NavigationMesh>();
   registry.Add<Widget>();
   registry.Add<Sprite>();
   registry.Add<SpriteAnimation>();

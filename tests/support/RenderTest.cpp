@@ -1,5 +1,8 @@
 #include "support/RenderTest.h"
 
+#include <cstdlib>
+#include <fstream>
+
 #include "engine/assets/FolderSource.h"
 #include "engine/assets/Resources.h"
 
@@ -14,6 +17,14 @@ RenderTest::RenderTest(int screenWidth, int screenHeight)
 Image RenderTest::Shot() {
   RunFrames();
   return mScreen.Capture();
+}
+
+void RenderTest::Keep(const Image& picture, const std::string& name) {
+  const char* folder = std::getenv("GLIMMORA_TEST_SHOTS");
+  if (!folder) return;
+  const Bytes png = EncodePng(picture);
+  std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 testing::AssertionResult Shows(const Image& picture, int x, int y, Color expected, float tolerance) {

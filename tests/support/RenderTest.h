@@ -13,6 +13,8 @@ class RenderTest : public WorldTest {
 
   // Plays one frame, and answers its picture.
   Image Shot();
+  // Writes the picture to the folder that GLIMMORA_TEST_SHOTS names, if any, to be looked at.
+  static void Keep(const Image& picture, const std::string& name);
 
   Window mWindow;
   Screen mScreen{mWindow};

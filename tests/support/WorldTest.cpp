@@ -50,6 +50,8 @@ void WorldTest::AddFile(const std::string& path, std::string_view contents) {
   mFiles->files[path] = Bytes(contents.begin(), contents.end());
 }
 
+void WorldTest::AddFile(const std::string& path, Bytes contents) { mFiles->files[path] = std::move(contents); }
+
 Ref<SceneObject> WorldTest::Build(std::string_view json) {
   return Instantiate(std::make_shared<Template>(std::make_unique<Document>("inline.json", json)));
 }

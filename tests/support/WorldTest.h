@@ -33,6 +33,7 @@ class WorldTest : public testing::Test {
   bool RunUntil(const std::function<bool()>& done, float seconds = 30);
 
   void AddFile(const std::string& path, std::string_view contents);
+  void AddFile(const std::string& path, Bytes contents);
   // An instance of a template that is given as text.
   Ref<SceneObject> Build(std::string_view json);
   // A new component on an object of its own.

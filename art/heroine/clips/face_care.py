@@ -48,8 +48,12 @@ KEYS = {
     "SPAOperation_002": (BOWED, (0.6, STILL)),
     "SPAOperation_003": (STILL, (0.6, LOOKING_UP)),
     "SPAOperation_004": (LOOKING_UP, (0.6, STILL)),
-    "SPAOperation_005": (STILL, (0.35, EYES_SHUT), (0.6,)),
-    "SPAOperation_006": (EYES_SHUT, (0.4, dict(blink=0, brows_up=0.5, smile=0.6)), (1, STILL)),
+    "SPAOperation_005": (STILL, (0.35, EYES_SHUT, dict(shrug=3, chest=(-1.5, 0, 0))), (0.6,)),
+    "SPAOperation_006": (
+        replace(EYES_SHUT, shrug=3, chest=(-1.5, 0, 0)),
+        (0.4, dict(blink=0, brows_up=0.5, smile=0.6, shrug=0, chest=(0, 0, 0))),
+        (1, STILL),
+    ),
     # Ouch.
     "SPAOperation_007": (
         STILL,

@@ -32,6 +32,7 @@ float Animation::ClipLength(std::string_view name) const {
 bool Animation::Play(std::string_view name, float normalizedStart) {
   const auto found = mClips.find(name);
   if (found == mClips.end()) return false;
+  ++mPlays;
   mClipName = found->first;
   mClip = found->second;
   mTime = Clamp01(normalizedStart) * mClip->length;
@@ -122,8 +123,8 @@ void Animation::Advance() {
 }
 
 void Animation::Pose() {
-  const auto clip = mClip;
   const float lingering = 1 - glm::smoothstep(0.f, kEaseOutSeconds, mSinceSwitch);
+  std::map<std::string, float> morphs;
   for (const Binding& binding : mBindings) {
     if (!binding.target) continue;
     const Track& track = *binding.track;
@@ -136,26 +137,29 @@ void Animation::Pose() {
     } else if (track.kind == Track::Kind::Field) {
       binding.driveField(value);
     } else if (track.kind == Track::Kind::Morph) {
-      mMorphWeights[track.name] = Clamp01(value.x);
+      morphs[track.name] = mMorphWeights[track.name] = Clamp01(value.x);
     } else {
       const Quat rotation = RotationOf(track, value);
       target.SetLocalRotation(lingering > 0 ? Slerp(kNoRotation, binding.turnOffset, lingering) * rotation : rotation);
     }
   }
-  if (!mMorphWeights.empty()) PoseMorphs();
+  if (!morphs.empty()) PoseMorphs(morphs);
 }
 
 // The meshes are looked up each time, because they come and go while a clip plays.
-void Animation::PoseMorphs() {
+void Animation::PoseMorphs(const std::map<std::string, float>& weights) {
   for (const auto& mesh : GetComponentsInChildren<MorphChannels>(Among::All)) {
-    for (const auto& [name, weight] : mMorphWeights) {
+    for (const auto& [name, weight] : weights) {
       if (const int channel = mesh->IndexOf(name); channel >= 0) mesh->SetWeight(channel, weight);
     }
   }
 }
 
 void Animation::SendEvents(const Clip& clip, float from, float to) {
+  const int play = mPlays;
   for (const ClipEvent& event : clip.events) {
+    // An event that played another clip ends those of this one.
+    if (mPlays != play) return;
     if (event.time >= from && event.time < to && !Object().Send(event.name) && IsAlive()) {
       LogFault("Nothing on {} takes the clip event {}.", Name(), event.name);
     }

@@ -57,14 +57,17 @@ class Animation final : public Component {
   void MeasureOffset(Binding& binding) const;
   void Advance();
   void Pose();
-  void PoseMorphs();
+  void PoseMorphs(const std::map<std::string, float>& weights);
   void SendEvents(const Clip& clip, float from, float to);
 
   std::map<std::string, std::shared_ptr<const Clip>, std::less<>> mClips;
   std::shared_ptr<const Clip> mClip;
   std::string mClipName;
   std::vector<Binding> mBindings;
+  // The last weight shown of each channel that a clip drove.
   std::map<std::string, float> mMorphWeights;
+  // Counts the clips played, so that an event can tell when it has played another.
+  int mPlays = 0;
   float mTime = 0;
   float mSpeed = 1;
   float mSinceSwitch = 0;

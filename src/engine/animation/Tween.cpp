@@ -91,6 +91,12 @@ void Place(Transform& mover, Vec3 position, Space space) {
 
 }  // namespace
 
+void Tween::SendWhenDone(const Ref<SceneObject>& receiver, std::string message) {
+  onDone.Add(receiver.Get(), [receiver, message = std::move(message)] {
+    if (!receiver->Send(message)) LogFault("Nothing on {} takes the message {}.", receiver->Name(), message);
+  });
+}
+
 Tween& MoveTo(const Ref<Transform>& mover, Vec3 position, Space space, float seconds, Ease ease) {
   const Vec3 from = space == Space::Local ? mover->LocalPosition() : mover->Position();
   return Tweener::Of(mover).Start(Kind::Move, seconds, ease,

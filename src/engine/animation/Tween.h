@@ -17,6 +17,9 @@ inline constexpr Ease kDefaultEase = Ease::OutExpo;
 
 // A tween that was just started. The reference is for setting it up, not for keeping.
 struct Tween {
+  // Also sends `message` to the object's components when it arrives, for as long as the object lives.
+  void SendWhenDone(const Ref<SceneObject>& receiver, std::string message);
+
   // Raised once, when it arrives; not when it is replaced or stopped.
   Event<> onDone;
   // The object faces this throughout.

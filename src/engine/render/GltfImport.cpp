@@ -88,10 +88,39 @@ class Importer {
     auto clip = std::make_shared<Clip>();
     clip->SetName(animation.name);
     for (const tinygltf::AnimationChannel& channel : animation.channels) {
-      clip->tracks.push_back(ReadTrack(channel, mFile.At(animation.samplers, channel.sampler)));
+      const tinygltf::AnimationSampler& sampler = mFile.At(animation.samplers, channel.sampler);
+      if (channel.target_path == "weights") {
+        AddMorphTracks(channel, sampler, clip->tracks);
+      } else {
+        clip->tracks.push_back(ReadTrack(channel, sampler));
+      }
     }
     clip->Complete(Extras("clip " + animation.name, animation.extras_json_string).Root());
     return clip;
+  }
+
+  // A weight track keys every channel of the node's mesh at once; only the channels that move become tracks.
+  void AddMorphTracks(const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler,
+                      std::vector<Track>& tracks) const {
+    const tinygltf::Node& node = mFile.At(mTables.nodes, channel.target_node);
+    const tinygltf::Mesh& mesh = mFile.At(mTables.meshes, node.mesh);
+    const size_t channels = mesh.primitives.empty() ? 0 : mesh.primitives.front().targets.size();
+    const auto times = mFile.Read<float>(sampler.input);
+    const auto weights = mFile.Read<float>(sampler.output);
+    CheckKeys(sampler, times);
+    mFile.Require(channels > 0 && weights.size() == times.size() * channels, "has a track with unsound keys");
+    for (size_t target = 0; target < channels; ++target) {
+      Track track{.kind = Track::Kind::Morph, .name = MorphName(mesh.extras, target), .times = times};
+      for (size_t key = 0; key < times.size(); ++key)
+        track.values.emplace_back(weights[key * channels + target], 0, 0, 0);
+      const bool moves = std::ranges::adjacent_find(track.values, std::not_equal_to()) != track.values.end();
+      if (moves && !track.name.empty()) tracks.push_back(std::move(track));
+    }
+  }
+
+  void CheckKeys(const tinygltf::AnimationSampler& sampler, const std::vector<float>& times) const {
+    const bool rising = std::ranges::adjacent_find(times, std::greater_equal()) == times.end();
+    mFile.Require(sampler.interpolation == "LINEAR" && rising, "has a track with unsound keys");
   }
 
   Track ReadTrack(const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler) const {
@@ -107,9 +136,8 @@ class Importer {
       for (const Vec3& key : mFile.Read<Vec3>(sampler.output))
         track.values.emplace_back(moves ? key * kGltfMirror : key, 0);
     }
-    const bool rising = std::ranges::adjacent_find(track.times, std::greater_equal()) == track.times.end();
-    mFile.Require(sampler.interpolation == "LINEAR" && rising && track.times.size() == track.values.size(),
-                  "has a track with unsound keys");
+    CheckKeys(sampler, track.times);
+    mFile.Require(track.times.size() == track.values.size(), "has a track with unsound keys");
     return track;
   }
 

@@ -72,16 +72,11 @@ void ReadSkin(const GltfFile& file, const Attributes& attributes, const tinygltf
   }
 }
 
-std::string TargetName(const tinygltf::Value& extras, size_t channel) {
-  if (!extras.Has("targetNames") || channel >= extras.Get("targetNames").ArrayLen()) return {};
-  return extras.Get("targetNames").Get(static_cast<int>(channel)).Get<std::string>();
-}
-
 void ReadMorphs(const GltfFile& file, const tinygltf::Mesh& source, Mesh& mesh) {
   for (const Attributes& attributes : source.primitives.front().targets) {
     const size_t channel = mesh.morphs.size();
     MorphTarget& target = mesh.morphs.emplace_back();
-    target.name = TargetName(source.extras, channel);
+    target.name = MorphName(source.extras, channel);
     if (channel < source.weights.size()) target.restingWeight = static_cast<float>(source.weights[channel]);
     const auto offsets = PerVertex<Vec3>(file, attributes, "POSITION", mesh);
     for (std::uint32_t vertex = 0; vertex < offsets.size(); ++vertex) {
@@ -91,6 +86,14 @@ void ReadMorphs(const GltfFile& file, const tinygltf::Mesh& source, Mesh& mesh) 
 }
 
 }  // namespace
+
+std::string MorphName(const tinygltf::Value& extras, size_t channel) {
+  if (!extras.Has("targetNames")) return {};
+  const tinygltf::Value& names = extras.Get("targetNames");
+  if (!names.IsArray() || channel >= names.ArrayLen()) return {};
+  const tinygltf::Value& name = names.Get(static_cast<int>(channel));
+  return name.IsString() ? name.Get<std::string>() : std::string();
+}
 
 Mesh ReadGltfMesh(const GltfFile& file, int mesh, int skin) {
   const tinygltf::Mesh& source = file.At(file.Tables().meshes, mesh);

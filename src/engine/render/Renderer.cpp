@@ -44,6 +44,9 @@ void Renderer::BakeMesh(Mesh& baked) {
   baked.positions = posed.positions;
   baked.normals = posed.normals;
   baked.bounds = posed.bounds;
+  baked.uvs = mMesh->uvs;
+  baked.colors = mMesh->colors;
+  baked.indices = mMesh->indices;
 }
 
 Bounds Renderer::WorldBounds() { return (mMesh ? Posed().bounds : Bounds()).Transformed(Trans().LocalToWorld()); }

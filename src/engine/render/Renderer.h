@@ -24,7 +24,8 @@ class Renderer : public Drawable {
   // Within a queue, lower orders are drawn first.
   void SetSortOrder(int order) { mSortOrder = order; }
 
-  // The mesh as it is shown, morphed and posed, in this object's space. It has positions, normals and bounds.
+  // The mesh as it is shown, morphed and posed, in this object's space, as a rigid mesh: it has no bones or morph
+  // channels. `baked` keeps its memory from one call to the next.
   void BakeMesh(Mesh& baked);
   // A box in the world around what is shown.
   Bounds WorldBounds();

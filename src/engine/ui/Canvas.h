@@ -7,7 +7,11 @@
 namespace glimmora {
 
 // Marks the top of such a piece of UI; a `CanvasGroup` beside it switches all of it.
-class Canvas final : public Component {};
+class Canvas final : public Component {
+ public:
+  // Screen pixels to one unit of the UI that it marks.
+  float ScaleFactor() const;
+};
 
 class CanvasGroup final : public Component {
  public:

@@ -19,10 +19,12 @@ std::vector<Ref<Component>> ListenersOn(const Ref<SceneObject>& object) {
   return listeners;
 }
 
+// Those that were taken as enabled hear it even when one before them switches them off.
 template <class Call>
-void Tell(const std::vector<Ref<Component>>& listeners, Call call) {
+void Tell(const std::vector<Ref<Component>>& listeners, Call call, bool whileEnabled = true) {
   for (const auto& component : listeners) {
-    if (TouchListener* listener = AsListener(component)) Guarded(component->Name(), [&] { call(*listener); });
+    auto* listener = whileEnabled ? AsListener(component) : dynamic_cast<TouchListener*>(component.Get());
+    if (listener) Guarded(component->Name(), [&] { call(*listener); });
   }
 }
 
@@ -92,7 +94,8 @@ void UiTouches::Release(const Press& press, const Finger& finger) {
   Tell(listeners, [](TouchListener& listener) { listener.OnPress(false); });
   if (press.dragged) Tell({press.dragger}, [](TouchListener& listener) { listener.OnDragEnd(); });
   if (press.dragged || finger.state != Finger::State::Up || PickUi(finger.position).object != press.hit.object) return;
-  Tell(ListenersOn(press.hit.object), [](TouchListener& listener) { listener.OnClick(); });
+  Tell(
+      ListenersOn(press.hit.object), [](TouchListener& listener) { listener.OnClick(); }, false);
 }
 
 UiTouch UiTouches::TouchAt(const Press& press, const Finger& finger, Vec2 motion) {

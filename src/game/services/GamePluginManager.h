@@ -1,18 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/SceneObject.h"
 
 namespace glimmora {
 
-inline namespace ZuliCommon {
-inline namespace GlobalCommon {
-class ZuliTextureRefData;
-}
-}  // namespace ZuliCommon
-
 class BusyOverlay;
+class ZuliTextureRefData;
 
 enum class GameLanguage { English, ChineseSimplified, Japanese, Korean, ChineseTraditional, Russia };
 
@@ -24,17 +20,19 @@ class GamePluginManager final : public Component {
   using Answer = std::function<void(bool)>;
   using PickedImage = std::function<void(std::shared_ptr<ZuliTextureRefData>)>;
 
-  // The single instance, made at first use.
+  static constexpr char kObjectName[] = "Main Plugin Manager";
+
+  // The single instance, made with its settings at first use.
   static Ref<GamePluginManager> ShareManager();
 
-  // Chooses the language and starts the cross-promotion and the analytics session, once in a run.
+  // Chooses the language and starts the analytics session, once in a run.
   void Init();
   void Clean();
   // The game has no notifications, and shows its other apps elsewhere.
   void InitLocalNotifications(bool /*cancelAllOldOnes*/) {}
   void CleanLocalNotifications() {}
   void ShowMoreApps(bool /*show*/) {}
-  // Pictures from the album are named after this file.
+  // The main controller hands down its photo path, after which album pictures are named.
   void SetScreenshotPath(std::string path) { mScreenshotPath = std::move(path); }
 
   bool IsParentalGateEnabled() const { return false; }
@@ -51,6 +49,7 @@ class GamePluginManager final : public Component {
   bool BackKeyIsTouched() const;
   float ScreenshotScaleRatio() const;
 
+  const std::string& AppBundleIdentifier() const { return mAppBundleIdentifier; }
   std::string AppLink() const;
   std::string AppHyperlink() const;
   void ShowForParents() const;
@@ -76,13 +75,14 @@ class GamePluginManager final : public Component {
 
   void StartActivityIndicator(std::string text);
   void StopActivityIndicator();
+  bool IndicatorIsShowing() const { return mIndicatorIsShowing; }
   void ShowPromptMessage(const std::string& message, float duration = 0) const;
 
   // The answer is false for the first button, and true for the other one and for a dismissed alert.
   Routine AlertViewShow(std::string title, std::string content, std::string buttonTitle, std::string otherButtonTitle,
                         Answer otherButtonClicked = {});
-  // The answer is null when no picture was chosen.
-  Routine PhotoAlbumPickImage(PickedImage picked);
+  // The answer is null when no picture was chosen. The screen position of the caller's button is not used.
+  Routine PhotoAlbumPickImage(float positionX, float positionY, PickedImage picked);
   Routine PhotoAlbumSaveImage(std::string imagePath);
   Routine ShareContentByMail(std::string imagePath, std::string title, std::string content, bool isHtml,
                              std::string toAddress);
@@ -93,20 +93,29 @@ class GamePluginManager final : public Component {
   // The answer tells whether the gate was passed.
   Routine ShowParentalGate(Answer ended);
 
- private:
-  using SendShare = void (*)(const std::string& imagePath, const std::string& text);
+  ProcessResult Outcome() const { return mProcessResult; }
 
-  static constexpr bool kIsAmazonAppStore = false;
-
+ protected:
   void OnWake() override;
   void OnStart() override;
+
+ private:
+  // The studio plug-in's call for one social network, and the keys of its result texts.
+  struct Network {
+    void (*send)(const std::string& imagePath, const std::string& text);
+    const char* succeedKey;
+    const char* failedKey;
+    const char* cancelledKey;
+  };
+
+  static constexpr bool kIsAmazonAppStore = false;
 
   void InitAppSettings();
   void InitLanguage();
 
   void ResetOutcome();
-  Routine ShareSocially(std::string network, SendShare send, std::string imagePath, std::string content);
-  Routine AwaitShareReport(SendShare send, std::string imagePath, std::string content);
+  Routine ShareSocially(Network network, std::string imagePath, std::string content);
+  std::string ShareResultText(const Network& network) const;
   void AlertViewButtonClicked(const std::string& buttonTitle);
   void AlertViewCancelled();
   void PhotoAlbumChooserSucceededEvent(const std::string& imagePath);
@@ -117,23 +126,26 @@ class GamePluginManager final : public Component {
   void ParentalGateVerifyFinished(bool isVerified);
 
   GameLanguage mLanguage = GameLanguage::English;
+  std::string mAppBundleIdentifier;
   std::string mAppLinkUrl;
   std::string mAppContestLinkUrl;
   std::string mAppMoreGamesLinkUrl;
   std::string mAppLikeFacebookAppUrl;
   std::string mAppLikeFacebookWebUrl;
   std::string mFlurryApiKey;
-  std::string mScreenshotPath;
-  std::string mForeWebCamDeviceName;
-  std::string mBackWebCamDeviceName;
   int mLastAlbumImageId = 0;
+  std::string mScreenshotPath;
 
   ProcessResult mProcessResult = ProcessResult::None;
   std::string mProcessResultInfo;
-  std::string mPickedImagePath;
+  std::optional<std::string> mPickedImagePath;
   bool mAlertViewIsShowing = false;
   std::optional<std::string> mAlertViewClickedButtonTitle;
+  bool mIndicatorIsShowing = false;
   Ref<BusyOverlay> mIndicator;
+
+  std::string mForeWebCamDeviceName;
+  std::string mBackWebCamDeviceName;
 };
 
 }  // namespace glimmora

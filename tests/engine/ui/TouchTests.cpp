@@ -132,6 +132,17 @@ TEST_F(Touches, PickingPassesOverWhatIsClippedTransparentOrSwitchedOff) {
   EXPECT_THAT(TakeNotes(), ElementsAre("button down", "button up", "button click"));
 }
 
+TEST_F(Touches, ClickReachesEveryListenerThatWasEnabledWhenItCame) {
+  auto first = AddButton("button", {0, 0});
+  auto second = first->Object().AddComponent<TouchEvents>();
+  first->onClick.Add(&mOwner, [&] { second->SetEnabled(false); });
+  second->onClick.Add(&mOwner, [this] { Note("second click"); });
+  Tap({100, 50});
+  EXPECT_THAT(TakeNotes(), ElementsAre("button down", "button up", "button click", "second click"));
+  Tap({100, 50});
+  EXPECT_THAT(TakeNotes(), ElementsAre("button down", "button up", "button click"));
+}
+
 TEST_F(Touches, CanvasButtonClicksOnlyWhileItsGroupIsInteractable) {
   const auto object = Add("raw image");
   object->AddComponent<RawImage>()->SetSizesCollider(true);
@@ -143,6 +154,8 @@ TEST_F(Touches, CanvasButtonClicksOnlyWhileItsGroupIsInteractable) {
   group->interactable = false;
   Tap({100, 50});
   EXPECT_EQ(clicks, 1);
+  object->AddComponent<Canvas>();
+  EXPECT_FLOAT_EQ(object->GetComponent<Canvas>()->ScaleFactor(), 100.f / 768);
 }
 
 class SliderTouches : public Touches {

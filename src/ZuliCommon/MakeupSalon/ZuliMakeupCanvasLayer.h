@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace glimmora {
+
+// One transparent sheet over a painted texture, a texel for each of the texture's. Higher ids lie on top.
+class ZuliMakeupCanvasLayer {
+ public:
+  ZuliMakeupCanvasLayer(int id, int pixelCount);
+  virtual ~ZuliMakeupCanvasLayer() = default;
+
+  int LayerId() const { return mLayerId; }
+  std::vector<Color32>& LayerPixels() { return mLayerPixels; }
+  const std::vector<Color32>& LayerPixels() const { return mLayerPixels; }
+  // Makes every texel transparent black.
+  void Reset();
+  // Below zero when this layer lies below the other, above zero when above or when there is no other.
+  virtual int CompareTo(const ZuliMakeupCanvasLayer* other) const;
+
+ private:
+  int mPixelCount;
+  int mLayerId;
+  std::vector<Color32> mLayerPixels;
+};
+
+}  // namespace glimmora

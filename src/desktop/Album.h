@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Image.h"
+
+namespace glimmora {
+
+// The player's pictures: the game's album is the folder "Glimmora" in the pictures folder.
+class Album {
+ public:
+  struct Picture {
+    std::string path;
+    Image thumbnail;
+  };
+
+  static constexpr int kThumbnailSide = 160;
+  static constexpr int kLargestPickedSide = 2048;
+  static constexpr int kMostPictures = 48;
+
+  explicit Album(std::string picturesFolder) : mPicturesFolder(std::move(picturesFolder)) {}
+
+  std::string Folder() const { return mPicturesFolder + "/Glimmora"; }
+  // Copies a picture into the album as TITLE.png, or TITLE (2).png beside one. Nothing is left of a failed copy.
+  // Answers the new file's path.
+  std::optional<std::string> Save(const std::string& path, const std::string& title) const;
+
+  // The newest pictures of the pictures folder and the album, each with a small copy. What is no picture is left out.
+  std::vector<Picture> Pictures() const;
+  // The picture as a PNG of at most `kLargestPickedSide`, written to `copyPath`. False when it cannot be read or
+  // written.
+  static bool CopyForGame(const std::string& path, const std::string& copyPath);
+
+ private:
+  std::string mPicturesFolder;
+};
+
+}  // namespace glimmora

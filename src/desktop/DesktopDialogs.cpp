@@ -1,0 +1,77 @@
+#include "desktop/DesktopDialogs.h"
+
+#include "desktop/Handlers.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+namespace glimmora {
+namespace {
+
+constexpr char kNoHandlerText[] = "There is no program on this computer for that.";
+constexpr char kPickerTitle[] = "Choose a picture";
+constexpr char kNoPicturesText[] = "There are no pictures in your pictures folder yet.";
+constexpr char kCancelText[] = "Cancel";
+
+}  // namespace
+
+DesktopDialogs::DesktopDialogs(DialogLayer& layer, Album& album, std::string cacheFolder, Launcher launcher)
+    : mLayer(layer), mAlbum(album), mCacheFolder(std::move(cacheFolder)), mLauncher(std::move(launcher)) {}
+
+void DesktopDialogs::ShowAlert(const std::string& title, const std::string& message, const std::string& firstButton,
+                               const std::string& secondButton) {
+  Dialog alert{.title = title, .message = message, .buttons = {firstButton}};
+  if (!secondButton.empty()) alert.buttons.push_back(secondButton);
+  alert.answered = [this, buttons = alert.buttons](Dialog::Choice choice) {
+    if (choice.kind == Dialog::Choice::Kind::Button) {
+      onAlertButtonClicked.Raise(buttons.at(choice.index));
+    } else {
+      onAlertCancelled.Raise();
+    }
+  };
+  mLayer.Open(std::move(alert));
+}
+
+void DesktopDialogs::ShowToast(const std::string& message, ToastLength length) {
+  mLayer.Toast(message,
+               length == ToastLength::Short ? DialogLayer::kShortToastSeconds : DialogLayer::kLongToastSeconds);
+}
+
+void DesktopDialogs::PickFromAlbum(const std::string& pictureName) {
+  std::vector<Album::Picture> found = mAlbum.Pictures();
+  found.resize(std::min<size_t>(found.size(), DialogLayer::kPictureColumns * DialogLayer::kPictureRows));
+  Dialog picker{.title = kPickerTitle, .message = found.empty() ? kNoPicturesText : "", .buttons = {kCancelText}};
+  std::vector<std::string> paths;
+  for (Album::Picture& picture : found) {
+    picker.pictures.push_back(std::make_shared<Texture>(std::move(picture.thumbnail)));
+    paths.push_back(picture.path);
+  }
+  picker.answered = [this, paths, pictureName](Dialog::Choice choice) {
+    if (choice.kind == Dialog::Choice::Kind::Picture) {
+      PickedPicture(paths.at(choice.index), pictureName);
+    } else {
+      onAlbumChooserCancelled.Raise();
+    }
+  };
+  mLayer.Open(std::move(picker));
+}
+
+void DesktopDialogs::PickedPicture(const std::string& path, const std::string& pictureName) {
+  const std::string copy = mCacheFolder + "/" + pictureName + ".png";
+  onAlbumChooserSucceeded.Raise(Album::CopyForGame(path, copy) ? copy : "");
+}
+
+bool DesktopDialogs::SaveToGallery(const std::string& path, const std::string& title) {
+  const auto saved = mAlbum.Save(path, title);
+  if (saved) LogInfo("The picture is in the album as {}", *saved);
+  return saved.has_value();
+}
+
+void DesktopDialogs::ShowMailComposer(const MailDraft& draft) { Launch(MailArguments(draft)); }
+
+void DesktopDialogs::ShowWebView(const std::string& url) { Launch(OpenArguments(url)); }
+
+void DesktopDialogs::Launch(const std::vector<std::string>& arguments) {
+  if (!mLauncher(arguments)) mLayer.Toast(kNoHandlerText);
+}
+
+}  // namespace glimmora

@@ -1,0 +1,77 @@
+#include "desktop/Handlers.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/Text.h"
+
+extern char** environ;  // NOLINT(readability-identifier-naming): the C library's name.
+
+namespace glimmora {
+namespace {
+
+bool IsAddress(std::string_view text) { return Contains(text, "://") || text.substr(0, 7) == "mailto:"; }
+
+std::string AbsolutePath(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::absolute(path, ignored).lexically_normal().string();
+}
+
+// Keeps letters, digits and what an address needs; the rest is written as %XX.
+std::string PercentEncoded(std::string_view text) {
+  std::string encoded;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || Contains("@._+~", std::string_view(&c, 1))) {
+      encoded += c;
+    } else {
+      encoded += fmt::format("%{:02X}", byte);
+    }
+  }
+  return encoded;
+}
+
+std::string FoundOnPath(const std::string& program) {
+  if (Contains(program, "/")) return access(program.c_str(), X_OK) == 0 ? program : "";
+  const char* path = std::getenv("PATH");
+  for (const std::string& folder : Split(path ? path : "/usr/bin:/bin", ':')) {
+    const std::string candidate = (folder.empty() ? "." : folder) + "/" + program;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::vector<std::string> OpenArguments(const std::string& urlOrPath) {
+  return {"xdg-open", IsAddress(urlOrPath) ? urlOrPath : AbsolutePath(urlOrPath)};
+}
+
+std::vector<std::string> MailArguments(const MailDraft& draft) {
+  std::vector<std::string> arguments = {"xdg-email", "--subject", draft.subject, "--body", draft.body};
+  if (!draft.attachmentPath.empty()) {
+    arguments.insert(arguments.end(), {"--attach", AbsolutePath(draft.attachmentPath)});
+  }
+  if (!draft.recipient.empty()) arguments.push_back("mailto:" + PercentEncoded(draft.recipient));
+  return arguments;
+}
+
+bool LaunchProgram(const std::vector<std::string>& arguments) {
+  const std::string program = FoundOnPath(arguments.at(0));
+  if (program.empty()) return false;
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+  // Somebody has to collect the handler when it ends.
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return true;
+}
+
+}  // namespace glimmora

@@ -1,0 +1,75 @@
+#include "desktop/PermissionPrompts.h"
+
+#include "engine/core/Text.h"
+
+namespace glimmora {
+namespace {
+
+constexpr char kAllowText[] = "Allow";
+constexpr char kRefuseText[] = "Don't allow";
+constexpr char kTitle[] = "Glimmora";
+
+}  // namespace
+
+PermissionPrompts::PermissionPrompts(DialogLayer& layer, const std::string& memoryPath, std::set<std::string> refused)
+    : mLayer(layer), mMemory(memoryPath), mRefused(std::move(refused)) {}
+
+PermissionPrompts::~PermissionPrompts() {
+  const std::scoped_lock lock(mCouriersMutex);
+  for (std::thread& courier : mCouriers) courier.join();
+}
+
+int PermissionPrompts::Recalled(const std::string& permission) const {
+  return mRefused.contains(permission) ? kRefusedForGood : mMemory.GetInt(permission, kUnknown);
+}
+
+bool PermissionPrompts::IsGranted(const std::string& permission) const { return Recalled(permission) == kGranted; }
+
+bool PermissionPrompts::ShouldShowRationale(const std::string& permission) const {
+  return Recalled(permission) == kRefusedOnce;
+}
+
+std::string PermissionPrompts::Question(const std::string& permission) {
+  if (Contains(permission, "CAMERA")) return "Allow Glimmora to take pictures with your camera?";
+  if (Contains(permission, "STORAGE")) return "Allow Glimmora to use the photos and files on this computer?";
+  return "Allow Glimmora to use " + permission + "?";
+}
+
+void PermissionPrompts::Request(std::vector<std::string> permissions, Deliver deliver) {
+  AskNext(std::move(permissions), 0, std::move(deliver));
+}
+
+void PermissionPrompts::AskNext(std::vector<std::string> permissions, size_t next, Deliver deliver) {
+  while (next < permissions.size() &&
+         (Recalled(permissions[next]) == kGranted || Recalled(permissions[next]) == kRefusedForGood)) {
+    ++next;
+  }
+  if (next == permissions.size()) {
+    std::string text;
+    for (const std::string& permission : permissions) {
+      text += permission + ";" + (IsGranted(permission) ? "true" : "false") + ";";
+    }
+    if (!text.empty()) text.pop_back();
+    return Send(std::move(text), std::move(deliver));
+  }
+  const std::string asked = permissions[next];
+  Dialog prompt{.title = kTitle, .message = Question(asked), .buttons = {kAllowText, kRefuseText}};
+  prompt.answered = [this, permissions, next, deliver](Dialog::Choice choice) {
+    Remember(permissions[next], choice.kind == Dialog::Choice::Kind::Button && choice.index == 0);
+    AskNext(permissions, next + 1, deliver);
+  };
+  mLayer.Open(std::move(prompt));
+}
+
+void PermissionPrompts::Remember(const std::string& permission, bool granted) {
+  const int before = Recalled(permission);
+  mMemory.SetInt(permission, granted ? kGranted : before == kRefusedOnce ? kRefusedForGood : kRefusedOnce);
+  mMemory.Flush();
+}
+
+void PermissionPrompts::Send(std::string text, Deliver deliver) {
+  const std::scoped_lock lock(mCouriersMutex);
+  mCouriers.emplace_back([text = std::move(text), deliver = std::move(deliver)] { deliver(text); });
+}
+
+}  // namespace glimmora

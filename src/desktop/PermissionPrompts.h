@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "desktop/DialogLayer.h"
+#include "engine/assets/KeyValueStore.h"
+
+namespace glimmora {
+
+// Android's runtime permissions, asked in the window and remembered between runs. A permission that was refused
+// once is worth explaining before asking again; one refused twice is refused from then on without a prompt.
+class PermissionPrompts {
+ public:
+  using Deliver = std::function<void(const std::string& resultText)>;
+
+  // `refused` are refused without a prompt, as by a device policy.
+  PermissionPrompts(DialogLayer& layer, const std::string& memoryPath, std::set<std::string> refused);
+  ~PermissionPrompts();
+  PermissionPrompts(const PermissionPrompts&) = delete;
+  PermissionPrompts& operator=(const PermissionPrompts&) = delete;
+
+  bool IsGranted(const std::string& permission) const;
+  bool ShouldShowRationale(const std::string& permission) const;
+  // Prompts for each permission that can still be asked, one after another, then hands "name;flag;..." for all of
+  // them to `deliver` on a thread of its own.
+  void Request(std::vector<std::string> permissions, Deliver deliver);
+
+  // The prompt's question for a permission.
+  static std::string Question(const std::string& permission);
+
+ private:
+  enum Memory { kUnknown, kGranted, kRefusedOnce, kRefusedForGood };
+
+  void AskNext(std::vector<std::string> permissions, size_t next, Deliver deliver);
+  void Remember(const std::string& permission, bool granted);
+  void Send(std::string text, Deliver deliver);
+  int Recalled(const std::string& permission) const;
+
+  DialogLayer& mLayer;
+  KeyValueStore mMemory;
+  std::set<std::string> mRefused;
+  std::mutex mCouriersMutex;
+  std::vector<std::thread> mCouriers;
+};
+
+}  // namespace glimmora

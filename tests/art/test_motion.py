@@ -1,0 +1,70 @@
+"""The heroine's clips: every one that the game plays is there, long enough, alive, and her feet keep to the ground."""
+
+import unittest
+
+import numpy as np
+
+from art.head.expression import SLIDERS
+from art.heroine import skeleton
+from art.heroine.clips import walk
+from art.heroine.model import MOTIONS
+from art.heroine.motion import clip, frame_times
+from art.heroine.rig import Rig
+
+PLAYED = (
+    "idle dress_001 dress_002 dress_003 dress_004 dress_005 SPA_001 SPA_002 SPA_003 SPA_004 SPA_005 SPA_006 SPA_007 "
+    "SPA_008 SPAOperation_001 SPAOperation_002 SPAOperation_003 SPAOperation_004 SPAOperation_005 SPAOperation_006 "
+    "SPAOperation_007 SPAOperation_008 SPAOperation_0001 SPAOperation_0002 SPAOperation_0003 Walk_001 "
+    "carpetPOSS_001 carpetPOSS_002 carpetPOSS_003 carpetPOSS_004 carpetPOSS_005 carpetPOSS_006 carpetShow_001 "
+    "Signature_001 Signature_002 award_001 award_0010 award_0011"
+).split()
+# The shortest that the scenes wait for, in seconds.
+AT_LEAST = {
+    **{f"carpetPOSS_00{number}": 3.6 for number in range(1, 7)},
+    "carpetShow_001": 8,
+    "award_001": 9.5,
+}
+AGENT_SPEED = 450  # thousandths of a unit a second
+
+
+def length(motion):
+    return max(max(track.times) for track in motion.tracks)
+
+
+class ClipsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.clips = {name: clip(name, motion()) for name, motion in MOTIONS.items()}
+
+    def test_every_clip_that_the_game_plays_is_there_and_the_default_comes_first(self):
+        self.assertEqual(set(PLAYED) - set(self.clips), set())
+        self.assertEqual(next(iter(self.clips)), "idle")
+
+    def test_clips_last_as_long_as_the_scenes_wait(self):
+        for name, seconds in AT_LEAST.items():
+            self.assertGreaterEqual(length(self.clips[name]), seconds, name)
+
+    def test_no_clip_drives_a_slider_loops_or_stands_still(self):
+        for name, motion in self.clips.items():
+            with self.subTest(name):
+                self.assertEqual(set(motion.morphs) & set(SLIDERS), set())
+                self.assertFalse(motion.loop)
+                self.assertIn("blink", motion.morphs)
+                moving = [track for track in motion.tracks if len(track.times) > 2]
+                self.assertGreaterEqual(len(moving), 3)
+
+    def test_a_planted_foot_keeps_still_at_the_agents_speed(self):
+        times = frame_times(walk.CYCLES * walk.CYCLE_SECONDS)
+        rig = Rig(walk.walk())
+        phase = (times / walk.CYCLE_SECONDS) % 1
+        for toe, lead in ((skeleton.TOE, 0), (skeleton.TOE.replace(" R ", " L "), 0.5)):
+            steps = times / walk.CYCLE_SECONDS + lead
+            on_ball = (steps % 1 > 0.15) & (steps % 1 < walk.STANCE - 0.02)
+            ground = rig.places[toe][:, 2] + AGENT_SPEED * times
+            for step in range(1, walk.CYCLES):
+                chosen = on_ball & (np.floor(steps) == step)
+                self.assertLess(np.ptp(ground[chosen]), 0.5, f"{toe} slides in step {step}")
+
+
+if __name__ == "__main__":
+    unittest.main()
