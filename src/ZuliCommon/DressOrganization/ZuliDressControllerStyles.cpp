@@ -362,7 +362,7 @@ void ZuliDressController::RemoveUnusedAdditionalStyleItems(const HolderKeys& pUn
 
 void ZuliDressController::DressUpdateItemPositionOffset(const ZuliDressStyleCategoryItemData& pItemData) {
   const ZuliDressModelAssetInfo* asset = pItemData.linkedAssetItemInfo;
-  if (!asset || asset->OffsetLinkAsset.empty()) return;
+  if (!asset) return;
   const auto wornAsset = [](const ZuliDressStyleCategoryItemData* item) -> const ZuliDressModelAssetInfo* {
     return item->linkedAssetItemInfo;
   };

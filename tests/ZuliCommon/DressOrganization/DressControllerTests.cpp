@@ -313,3 +313,30 @@ TEST_F(DressController, DrawsARandomOutfitForARival) {
 
 }  // namespace
 }  // namespace glimmora::ZuliCommon::DressOrganization
+
+namespace glimmora::ZuliCommon::DressOrganization {
+namespace {
+
+TEST_F(DressController, AHatSitsOnEachHair) {
+  ASSERT_TRUE(PrepareData());
+  ASSERT_TRUE(DressBasic(MakeCharacter("heroine")));
+  const auto* crown = Item("hat_crown");
+  ASSERT_TRUE(crown);
+  const auto offsetFor = [&](const std::string& hair) {
+    const auto& links = crown->linkedAssetItemInfo->OffsetLinkAsset;
+    return crown->linkedAssetItemInfo->Offsets.at(std::ranges::find(links, hair) - links.begin());
+  };
+  const auto hatOffset = [&] {
+    return controller->DressedSytleItemLinkedRenderers().at("hat_crown")->SharedMaterial()->GetVector("_PosOffset");
+  };
+  controller->PrepareAddStyleItem("hat_crown", Item("hat_crown"));
+  ASSERT_TRUE(Apply());
+  EXPECT_EQ(hatOffset(), offsetFor("hair_long_waves"));
+  // Another hair moves the hat that is already on.
+  controller->PrepareAddStyleItem("hair_bob", Item("hair_bob"));
+  ASSERT_TRUE(Apply());
+  EXPECT_EQ(hatOffset(), offsetFor("hair_bob"));
+}
+
+}  // namespace
+}  // namespace glimmora::ZuliCommon::DressOrganization

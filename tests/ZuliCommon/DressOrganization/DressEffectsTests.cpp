@@ -30,9 +30,17 @@ class DressEffects : public WardrobeTest {
         std::make_shared<Template>(std::make_unique<Document>("light.json", kLightEffect)));
   }
 
-  void Wear(std::initializer_list<const char*> names) {
-    for (const char* name : names) controller->PrepareAddStyleItem(name, Item(name));
+  void Wear(const std::vector<std::string>& names) {
+    for (const std::string& name : names) controller->PrepareAddStyleItem(name, Item(name));
     ASSERT_TRUE(Apply(true));
+  }
+  // Every member of the suit that the dress belongs to.
+  std::vector<std::string> PrincessSuit() {
+    std::vector<std::string> names;
+    const auto& suits = Item("dress_princess")->linkedSuitDatas;
+    if (suits.empty()) return names;
+    for (const auto& [item, worn] : suits.front()->containStyleItems) names.push_back(item->Name());
+    return names;
   }
   // The light effects on the mesh that shows the item.
   std::vector<Ref<ZuliSkinnedMeshParticleEffect>> Lights(const std::string& item) {
@@ -52,7 +60,7 @@ TEST_F(DressEffects, ACompleteSuitSparklesForTenSecondsAndAChangeStartsThemAgain
   ASSERT_TRUE(PrepareData());
   ASSERT_TRUE(DressBasic(MakeCharacter("heroine")));
   EXPECT_EQ(controller->CharacterSuitEffectId(), -1);
-  Wear({"dress_princess", "shoes_crystal"});
+  Wear(PrincessSuit());
   EXPECT_EQ(controller->CharacterSuitEffectId(), 0);
   EXPECT_TRUE(suit->IsEmitting());
   EXPECT_TRUE(suitSound->IsPlaying());
@@ -75,8 +83,8 @@ TEST_F(DressEffects, ACompleteSuitSparklesForTenSecondsAndAChangeStartsThemAgain
 TEST_F(DressEffects, TakingOffAMemberStopsTheSuitAtOnce) {
   ASSERT_TRUE(PrepareData());
   ASSERT_TRUE(DressBasic(MakeCharacter("heroine")));
-  Wear({"dress_princess", "shoes_crystal"});
-  controller->PrepareRemoveStyleItem("shoes_crystal", Item("shoes_crystal"));
+  Wear(PrincessSuit());
+  controller->PrepareRemoveStyleItem("dress_princess", Item("dress_princess"));
   ASSERT_TRUE(Apply(true, false));
   EXPECT_FALSE(suit->IsEmitting());
   EXPECT_FALSE(suitSound->IsPlaying());
@@ -101,7 +109,7 @@ TEST_F(DressEffects, StaySilentWithTheMusicOff) {
   ASSERT_TRUE(PrepareData());
   ASSERT_TRUE(DressBasic(MakeCharacter("heroine")));
   controller->SetDressSoundEffectDisabled(true);
-  Wear({"dress_princess", "shoes_crystal"});
+  Wear(PrincessSuit());
   EXPECT_TRUE(suit->IsEmitting());
   EXPECT_FALSE(suitSound->IsPlaying());
   controller->ShowTappedDressEffect(Item("dress_party"));

@@ -22,9 +22,9 @@ const std::string kShare = GLIMMORA_BUILD_FOLDER "/share/glimmora";
 void RegisterSettings(ZuliDressAssetManager& store) {
   const auto button = std::make_shared<GlobalCommon::ZuliUIFrameSpriteButtonData>("icon", "frame", "frame_pressed");
   const std::vector<std::pair<std::string, std::vector<std::string>>> dressGroups{
-      {"tops", {"tops"}},         {"dress", {"dress"}},         {"pants", {"pants", "skirt"}},
-      {"shoes", {"shoes"}},       {"stockings", {"stockings"}}, {"hair", {"hair"}},
-      {"necklace", {"necklace"}}, {"scarf", {"scarf"}},         {"package", {"package"}}};
+      {"tops", {"tops"}},           {"dress", {"dress"}}, {"pants", {"pants", "skirt"}}, {"shoes", {"shoes"}},
+      {"stockings", {"stockings"}}, {"hair", {"hair"}},   {"necklace", {"necklace"}},    {"scarf", {"scarf"}},
+      {"package", {"package"}},     {"hat", {"hat"}},     {"glasses", {"glasses"}},      {"earrings", {"earrings"}}};
   for (const auto& [name, categories] : dressGroups) {
     store.AddUICategoryData(std::make_shared<ZuliUIDressStyleCategoryData>(name, button, categories));
   }
