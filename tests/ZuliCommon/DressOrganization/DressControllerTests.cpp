@@ -16,16 +16,6 @@ using testing::Not;
 
 using DressController = WardrobeTest;
 
-const std::vector<std::string> kBasicOutfit{"body",
-                                            "face",
-                                            "top_puff_blouse",
-                                            "skirt_swing",
-                                            "shoes_straps",
-                                            "hair_long_waves",
-                                            "eyelash_natural",
-                                            "eyebrows_soft",
-                                            "pupil_ocean"};
-
 // Whatever an item holds of the store's item bundles.
 int HeldItemBundles(ZuliDressAssetManager& store) {
   int held = 0;
@@ -74,10 +64,10 @@ TEST_F(DressController, PutsTheBasicOutfitOnTheRig) {
   ASSERT_TRUE(PrepareData());
   const auto heroine = MakeCharacter("heroine");
   ASSERT_TRUE(DressBasic(heroine));
-  EXPECT_THAT(Worn(), testing::UnorderedElementsAreArray(kBasicOutfit));
+  EXPECT_THAT(Worn(), testing::UnorderedElementsAreArray(BasicOutfit()));
   const auto& renderers = controller->DressedSytleItemLinkedRenderers();
   // The eyebrows are painted on the face's mesh.
-  EXPECT_EQ(renderers.at("eyebrows_soft"), renderers.at("face"));
+  EXPECT_EQ(renderers.at(Basic("eyebrows_shap")), renderers.at("face"));
   const auto& body = *renderers.at("body");
   EXPECT_EQ(body.Object().Name(), "body");
   EXPECT_EQ(body.Trans().Parent(), heroine);
@@ -99,20 +89,20 @@ TEST_F(DressController, ADressTakesOffTheTopAndSkirtAndTheBasicsComeBack) {
   controller->PrepareAddStyleItem("dress_party", Item("dress_party"));
   ASSERT_TRUE(Apply());
   EXPECT_THAT(Worn(), Contains("dress_party"));
-  EXPECT_THAT(Worn(), Not(Contains("top_puff_blouse")));
-  EXPECT_THAT(Worn(), Not(Contains("skirt_swing")));
-  EXPECT_FALSE(controller->DressedSytleItemLinkedRenderers().contains("skirt_swing"));
+  EXPECT_THAT(Worn(), Not(Contains(Basic("tops"))));
+  EXPECT_THAT(Worn(), Not(Contains(Basic("skirt"))));
+  EXPECT_FALSE(controller->DressedSytleItemLinkedRenderers().contains(Basic("skirt")));
 
   controller->PrepareRemoveStyleItem("dress_party", Item("dress_party"));
   ASSERT_TRUE(Apply());
-  EXPECT_THAT(Worn(), testing::UnorderedElementsAreArray(kBasicOutfit));
+  EXPECT_THAT(Worn(), testing::UnorderedElementsAreArray(BasicOutfit()));
   // A basic item taken off with nothing in its place stays on.
-  controller->PrepareRemoveStyleItem("shoes_straps", Item("shoes_straps"));
+  controller->PrepareRemoveStyleItem(Basic("shoes"), Item(Basic("shoes")));
   ASSERT_TRUE(Apply());
-  EXPECT_THAT(Worn(), Contains("shoes_straps"));
-  controller->PrepareRemoveStyleItem("shoes_straps", Item("shoes_straps"));
+  EXPECT_THAT(Worn(), Contains(Basic("shoes")));
+  controller->PrepareRemoveStyleItem(Basic("shoes"), Item(Basic("shoes")));
   ASSERT_TRUE(Apply(false, false));
-  EXPECT_THAT(Worn(), Not(Contains("shoes_straps")));
+  EXPECT_THAT(Worn(), Not(Contains(Basic("shoes"))));
   // Taken out of the queue before the update, an item is not put on.
   controller->PrepareAddStyleItem("boots_rain", Item("boots_rain"));
   controller->removePrepareAddStyleItem("boots_rain");
@@ -130,10 +120,10 @@ TEST_F(DressController, AMakeUpItemGoesWithTheFaceItSitsOn) {
   controller->PrepareRemoveStyleItem("face", Item("face"));
   ASSERT_TRUE(Apply(false, false));
   EXPECT_THAT(Worn(), Not(Contains("lipstick_cherry")));
-  EXPECT_THAT(Worn(), Not(Contains("eyebrows_soft")));
+  EXPECT_THAT(Worn(), Not(Contains(Basic("eyebrows_shap"))));
   // With the refill on, the face and its basic brows come back, but not the lipstick.
   ASSERT_TRUE(Apply());
-  EXPECT_THAT(Worn(), IsSupersetOf({"face", "eyebrows_soft"}));
+  EXPECT_THAT(Worn(), IsSupersetOf({std::string("face"), Basic("eyebrows_shap")}));
   EXPECT_THAT(Worn(), Not(Contains("lipstick_cherry")));
 }
 
@@ -156,7 +146,7 @@ TEST_F(DressController, SwitchesTheSkinOfTheItemsThatHaveSettingsForIt) {
   ASSERT_TRUE(DressBasic(MakeCharacter("heroine")));
   const auto& renderers = controller->DressedSytleItemLinkedRenderers();
   const Color peach = renderers.at("body")->SharedMaterial()->GetColor("_Color");
-  const auto blouse = renderers.at("top_puff_blouse")->SharedMaterial();
+  const auto blouse = renderers.at(Basic("tops"))->SharedMaterial();
   const int held = HeldItemBundles(Store());
   auto* cocoa =
       dynamic_cast<ZuliDressSkinCategoryItemData*>(Store().SkinCategoryData()->ItemDatas.at("skin_cocoa").get());
@@ -165,9 +155,9 @@ TEST_F(DressController, SwitchesTheSkinOfTheItemsThatHaveSettingsForIt) {
   controller->UpdateDressSkin();
   EXPECT_TRUE(controller->StyleItemIsSkinned("skin_cocoa"));
   EXPECT_NE(renderers.at("body")->SharedMaterial()->GetColor("_Color"), peach);
-  EXPECT_EQ(renderers.at("top_puff_blouse")->SharedMaterial(), blouse);
+  EXPECT_EQ(renderers.at(Basic("tops"))->SharedMaterial(), blouse);
   // The face's new material still carries the brows.
-  EXPECT_EQ(renderers.at("eyebrows_soft"), renderers.at("face"));
+  EXPECT_EQ(renderers.at(Basic("eyebrows_shap")), renderers.at("face"));
   EXPECT_EQ(HeldItemBundles(Store()), held);
 }
 
@@ -225,7 +215,7 @@ TEST_F(DressController, ForgettingACopyLeavesTheHeroineAsSheWas) {
   controller->CleanDressCharacter(copy);
   EXPECT_EQ(controller->CharacterTrans(), heroine);
   EXPECT_EQ(controller->DressedSytleItemLinkedRenderers().at("body"), body);
-  EXPECT_THAT(Worn(), testing::UnorderedElementsAreArray(kBasicOutfit));
+  EXPECT_THAT(Worn(), testing::UnorderedElementsAreArray(BasicOutfit()));
   RunFrames();
   EXPECT_EQ(copy->ChildCount(), 1);  // only the rig's root bone is left
 }
@@ -305,10 +295,10 @@ TEST_F(DressController, DrawsARandomOutfitForARival) {
   EXPECT_FALSE(controller->WillRemovedStyleItemDatas().empty());
   ASSERT_TRUE(RunUntil([&] { return controller->AllWillAddedStyleItemsIsReady(); }, 10));
   controller->UpdateStyleItems(false, true, true);
-  EXPECT_THAT(Worn(), IsSupersetOf({"body", "face", "pupil_ocean"}));
+  EXPECT_THAT(Worn(), IsSupersetOf({std::string("body"), std::string("face"), Basic("pupil")}));
   EXPECT_EQ(controller->CurrSkinItemData(), basicSkinOfRival);
   controller->SetDressCharacter(heroine, "");
-  EXPECT_THAT(Worn(), testing::UnorderedElementsAreArray(kBasicOutfit));
+  EXPECT_THAT(Worn(), testing::UnorderedElementsAreArray(BasicOutfit()));
 }
 
 }  // namespace

@@ -122,10 +122,10 @@ TEST_F(DressEffects, ThePhotoLightsTheTopsPantsAndSkirts) {
   ASSERT_TRUE(DressBasic(MakeCharacter("heroine")));
   RunSeconds(1);
   controller->DressShowPhotoDressedEffect();
-  ASSERT_EQ(Lights("top_puff_blouse").size(), 1);
-  EXPECT_FLOAT_EQ(Lights("top_puff_blouse").front()->emitCountRatioMax, 4 * 0.025f);
-  EXPECT_EQ(Lights("skirt_swing").size(), 1);
-  EXPECT_TRUE(Lights("hair_long_waves").empty());
+  ASSERT_EQ(Lights(Basic("tops")).size(), 1);
+  EXPECT_FLOAT_EQ(Lights(Basic("tops")).front()->emitCountRatioMax, 4 * 0.025f);
+  EXPECT_EQ(Lights(Basic("skirt")).size(), 1);
+  EXPECT_TRUE(Lights(Basic("hair")).empty());
   controller->DressShowPhotoSuitEffect();
   EXPECT_TRUE(suit->IsEmitting());
   RunSeconds(5.1f);

@@ -33,7 +33,7 @@ class DressEngine : public DressTest {
     catalogue.models["items"][0]["materialInfo"]["commonPropertyInfo"] = TestCatalogue::Properties();
     catalogue.modelFolder["Glimmora_Fabric.matab"] =
         BundleBytes("Glimmora_Fabric", {{"Glimmora_Fabric.material.json", R"({"shader": "Glimmora/Fabric"})"}});
-    catalogue.modelFolder["tee.modab"] = BakedModel("top_puff_blouse");
+    catalogue.modelFolder["tee.modab"] = BakedModel("body");
     catalogue.modelFolder["gown.modab"] = BakedModel("dress_party");
   }
 

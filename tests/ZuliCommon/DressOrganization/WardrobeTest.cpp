@@ -101,4 +101,17 @@ std::vector<std::string> WardrobeTest::Worn() const {
   return names;
 }
 
+std::vector<std::string> WardrobeTest::BasicOutfit() const {
+  std::vector<std::string> names;
+  for (const auto& [name, item] : controller->InitStyleItemDatas()) names.push_back(name);
+  return names;
+}
+
+std::string WardrobeTest::Basic(const std::string& category) const {
+  for (const auto& [name, item] : controller->InitStyleItemDatas()) {
+    if (item->StyleItemInfo().category == category) return name;
+  }
+  return {};
+}
+
 }  // namespace glimmora::ZuliCommon::DressOrganization

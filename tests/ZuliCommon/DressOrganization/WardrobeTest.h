@@ -23,6 +23,9 @@ class WardrobeTest : public RenderTest {
   // Waits for what the queue needs, then applies it as the dress-up scene does.
   bool Apply(bool showEffects = false, bool addBasic = true);
   std::vector<std::string> Worn() const;
+  // The run's basic outfit, and its item of a category.
+  std::vector<std::string> BasicOutfit() const;
+  std::string Basic(const std::string& category) const;
 
   Ref<ZuliDressController> controller;
 
