@@ -32,9 +32,8 @@ TEST(DressSlotItemInfo, ClashesOnlyOnACommonLayerOfACommonSlot) {
   const std::vector<Case> cases{
       {"disjoint slots", Slots({{kFootRight, 0xFF}}), true},
       {"shared slot, other layers", Slots({{kChest, 0b0101}}), true},
-      {"one common layer bit", Slots({{kChest, 0b0011}, {kFootRight, 0}}), false},
-      {"common layer of a slot that the mask leaves out", Slots({{kFootRight, 1}}), true},
-      {"the highest slot", Slots({{kFootRight, 1}}), true},
+      {"one common layer bit, whatever the other slots hold", Slots({{kChest, 0b0011}, {kFootRight, 0}}), false},
+      {"a common layer of the second shared slot", Slots({{kChest, 0b0100}, {kWaist, 0b0001}}), false},
   };
   for (const Case& test : cases) EXPECT_EQ(tops.IsCompatible(&test.other), test.compatible) << test.what;
   EXPECT_TRUE(tops.IsCompatible(nullptr));
@@ -189,6 +188,37 @@ TEST(DressClashes, LeavesNoTwoQueuedItemsThatClash) {
     }
     EXPECT_FALSE(staying.empty());
   }
+}
+
+}  // namespace
+}  // namespace glimmora::ZuliCommon::DressOrganization
+
+namespace glimmora::ZuliCommon::DressOrganization {
+namespace {
+
+TEST(DressRecordTexts, NameTheirClassWithItsNamespace) {
+  ZuliDressGlobalItemInfo entry;
+  entry.id = 2;
+  entry.name = "gala";
+  entry.version = 3;
+  entry.path = "gala";
+  EXPECT_EQ(entry.ToString(),
+            "[ZuliCommon.DressOrganization.ZuliDressGlobalItemInfo]: name-[gala], id-[2], ver-[3], path-[gala]");
+  ZuliDressStyleItemInfo item;
+  item.icon = "tee";
+  item.iconInUiAtlas = "icons_tops";
+  item.isBasic = true;
+  item.id = 4;
+  item.category = "tops";
+  item.modelPack = "wardrobe";
+  item.modelItem = "tee";
+  EXPECT_EQ(item.ToString(),
+            "[ZuliCommon.DressOrganization.ZuliDressStyleItemInfo]: icon-[tee], in_uiatlas-[icons_tops], isBasic-[True]"
+            "\nid-[4], category-[tops], model_pack-[wardrobe], asset_item-[tee]");
+  ZuliDressSlotItemInfo slot;
+  slot.name = "tops";
+  slot.slotLayerMaskCodes[9] = 2;
+  EXPECT_EQ(slot.ToString(), "[ZuliCommon.DressOrganization.ZuliDressSlotItemInfo]: , name-[tops]\n9: 2, ");
 }
 
 }  // namespace
