@@ -2,6 +2,7 @@
 
 #include "ZuliCommon/DressOrganization/ZuliDressCatalogue.h"
 #include "ZuliCommon/DressOrganization/ZuliDressClashes.h"
+#include "engine/core/SceneObject.h"
 #include "support/WorldTest.h"
 
 namespace glimmora::ZuliCommon::DressOrganization {
@@ -219,6 +220,40 @@ TEST(DressRecordTexts, NameTheirClassWithItsNamespace) {
   slot.name = "tops";
   slot.slotLayerMaskCodes[9] = 2;
   EXPECT_EQ(slot.ToString(), "[ZuliCommon.DressOrganization.ZuliDressSlotItemInfo]: , name-[tops]\n9: 2, ");
+}
+
+}  // namespace
+}  // namespace glimmora::ZuliCommon::DressOrganization
+
+namespace glimmora::ZuliCommon::DressOrganization {
+namespace {
+
+struct FakeIcon final : Component, IZuliUIDressIconWidget {
+  void SetItemData(ZuliDressIconCategoryItemData* data) override { item = data; }
+  ZuliDressIconCategoryItemData* ItemData() const override { return item; }
+  void SetSelected(bool value) override { selected = value; }
+  bool Selected() const override { return selected; }
+  void SetIsNew(bool value) override { isNew = value; }
+  bool IsNew() const override { return isNew; }
+
+  ZuliDressIconCategoryItemData* item = nullptr;
+  bool selected = false;
+  bool isNew = false;
+};
+
+TEST(DressIconLink, SelectsTheIconWhileItLives) {
+  World world(100, 100);
+  ZuliDressStyleItemInfo record;
+  ZuliDressStyleCategoryItemData item;
+  item.itemInfo = &record;
+  item.SelectIcon(true);
+  const auto icon = SceneObject::Create("icon")->AddComponent<FakeIcon>();
+  item.linkedUiIconItem = icon.Get();
+  item.SelectIcon(true);
+  EXPECT_TRUE(icon->selected);
+  DestroyNow(Ref<SceneObject>(&icon->Object()));
+  EXPECT_FALSE(item.LinkedIcon());
+  item.SelectIcon(false);
 }
 
 }  // namespace
