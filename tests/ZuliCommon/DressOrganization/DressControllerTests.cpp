@@ -49,6 +49,9 @@ TEST_F(DressController, WaitsForTheGamesSettingsAndTakesAStepAFrame) {
   EXPECT_EQ(frames, 5);
   EXPECT_FLOAT_EQ(engine.BasicDressPrepareTotalProgress(), 0.5f);
   EXPECT_EQ(Logged("- ZuliDressMainController: Basic Data is Ready."), 1);
+  // The catalogue is linked once.
+  engine.PrepareDressDatas();
+  EXPECT_TRUE(engine.AllsDressDataPrepareIsReady());
 
   engine.PrepareBasicDress();
   EXPECT_EQ(Logged("ZuliDressMainController->PrepareBasicDress: main character not be set !"), 1);
