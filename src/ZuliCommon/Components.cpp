@@ -6,6 +6,7 @@
 #include "ZuliCommon/GlobalCommon/ZuliUIScreenMask.h"
 #include "ZuliCommon/GlobalCommon/ZuliUITransitionPlayer.h"
 #include "ZuliCommon/MakeupSalon/ZuliMakeupShowerhead.h"
+#include "ZuliCommon/SceneManagement/ZuliGlobalSplash.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleFollowParticlePlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliSceneObjectFollow.h"
@@ -19,6 +20,7 @@ namespace glimmora {
 void RegisterStudioComponents(ComponentRegistry& registry) {
   // One line for each component that content names.
   registry.Add<ZuliCommon::DressOrganization::ZuliDressController>();
+  registry.Add<ZuliGlobalSplash>();
   registry.Add<ZuliRoleFollowParticlePlayer>();
   registry.Add<ZuliRoleIdleAnimationPlayer>();
   registry.Add<ZuliSceneObjectFollow>();

@@ -1,5 +1,6 @@
 #include "support/GltfWriter.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace glimmora {
@@ -86,8 +87,8 @@ void GltfWriter::AddChannel(const std::string& clip, int node, const std::string
   if (path == "rotation") {
     output = AddArray(values, "VEC4");
   } else if (path == "weights") {
-    std::vector<float> weights;
-    for (const Vec4& value : values) weights.push_back(value.x);
+    std::vector<float> weights(values.size());
+    std::ranges::transform(values, weights.begin(), [](const Vec4& value) { return value.x; });
     output = AddArray(weights, "SCALAR");
   } else {
     std::vector<Vec3> three(values.begin(), values.end());

@@ -258,7 +258,7 @@ Ref<TextureWidget> ZuliSceneManagerBase::GenerateBackgroundUiTexture(Vec3 scale,
   const auto object = ZuliGlobalDefs::AddChild(&mBackgroundRootTrans->Object(), objectTemplate);
   if (!object) return nullptr;
   object->Trans().SetLocalScale(scale);
-  const auto widget = object->GetComponent<TextureWidget>();
+  auto widget = object->GetComponent<TextureWidget>();
   if (!widget) return nullptr;
   widget->SetMainTexture(nullptr);
   widget->SetDepth(depth);

@@ -17,6 +17,21 @@ Quat RotationOf(const Track& track, Vec4 value) {
   return track.kind == Track::Kind::Euler ? FromEuler(value) : glm::normalize(Quat(value.w, value.x, value.y, value.z));
 }
 
+std::string WhatDriven(const Track& track) {
+  switch (track.kind) {
+    case Track::Kind::Position:
+      return "position";
+    case Track::Kind::Scale:
+      return "scale";
+    case Track::Kind::Field:
+      return track.component + "." + track.name;
+    case Track::Kind::Morph:
+      return "morph channel " + track.name;
+    default:
+      return "rotation";
+  }
+}
+
 }  // namespace
 
 void Animation::AddClip(const std::shared_ptr<const Clip>& clip) {
@@ -80,8 +95,7 @@ void Animation::Bind(const Track& track) {
     if (!binding.driveField) binding.target = nullptr;
   }
   if (!binding.target) {
-    LogFault("The clip \"{}\" of {} cannot drive \"{}\" {} {}.", mClipName, Name(), track.path, track.component,
-             track.name);
+    LogFault("The clip \"{}\" of {} cannot drive the {} of \"{}\".", mClipName, Name(), WhatDriven(track), track.path);
     return;
   }
   if (mHasShownPose) MeasureOffset(binding);

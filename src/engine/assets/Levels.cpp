@@ -29,7 +29,15 @@ void LoadLevel(std::string name) { Shared<LevelSwitch>().requested = std::move(n
 
 void LoadLevel(int index) {
   const auto order = Resources().Load<Template>("levels/order");
-  if (order) LoadLevel(order->Root().Items().at(index).As<std::string>());
+  if (!order) return;
+  try {
+    const auto names = order->Root().As<std::vector<std::string>>();
+    if (index < 0 || index >= std::ssize(names))
+      throw ContentError(fmt::format("levels/order.json has no level {}", index));
+    LoadLevel(names[index]);
+  } catch (const ContentError& error) {
+    LogFault("{}", error.what());
+  }
 }
 
 const std::string& LoadedLevelName() { return Shared<LevelSwitch>().loaded; }

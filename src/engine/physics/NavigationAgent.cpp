@@ -7,7 +7,8 @@ namespace glimmora {
 void NavigationAgent::SetDestination(Vec3 destination) {
   const auto grounds = FindComponents<NavigationMesh>();
   mCorners.clear();
-  if (IsActiveAndEnabled() && !grounds.empty()) mCorners = grounds.front()->FindWay(Trans().Position(), destination);
+  if (IsActiveAndEnabled() && !grounds.empty())
+    mCorners = grounds.front()->FindWay(Trans().Position(), destination, {radius, height});
 }
 
 float NavigationAgent::RemainingDistance() const {

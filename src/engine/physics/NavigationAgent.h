@@ -5,7 +5,7 @@
 namespace glimmora {
 
 // Walks its object over the level's `NavigationMesh`, upright, and turns it only while it moves.
-// The room that it needs is a setting of that mesh. Disabling it ends its walk.
+// Disabling it ends its walk.
 class NavigationAgent final : public Component {
  public:
   // Finds the way at once.
@@ -16,6 +16,9 @@ class NavigationAgent final : public Component {
   // Units and degrees a second.
   float speed = 1;
   float angularSpeed = 360;
+  // The room that it needs.
+  float radius = 0.2f;
+  float height = 0.8f;
 
  protected:
   void OnWake() override { RunDuring(Phase::Agents, &NavigationAgent::Walk); }

@@ -22,17 +22,23 @@ constexpr int kMostCorners = 256;
 constexpr int kSearchNodes = 2048;
 constexpr Vec3 kSearchReach{2, 2, 2};
 
-struct Ground {
-  std::vector<Vec3> points;
-  std::vector<int> indices;
-};
-
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 void Require(bool succeeded) {
   if (!succeeded) throw ContentError("the ground makes no navigation mesh");
 }
+
+}  // namespace
+
+struct NavigationGround {
+  std::vector<Vec3> points;
+  std::vector<int> indices;
+};
+
+namespace {
+
+using Ground = NavigationGround;
 
 Ground GatherGround(SceneObject& root) {
   Ground ground;
@@ -45,19 +51,19 @@ Ground GatherGround(SceneObject& root) {
 }
 
 // The cells on which an agent of that size can stand.
-Owned<rcCompactHeightfield> WalkableCells(rcContext& context, const Ground& ground, const NavigationMesh& size) {
+Owned<rcCompactHeightfield> WalkableCells(rcContext& context, const Ground& ground, float cellSize, AgentRoom room) {
   const int pointCount = static_cast<int>(ground.points.size());
   const int triangleCount = static_cast<int>(ground.indices.size() / 3);
   Require(triangleCount > 0);
   const float* points = &ground.points[0].x;
   Vec3 min, max;
   rcCalcBounds(points, pointCount, &min.x, &max.x);
-  max.y += size.agentHeight;
+  max.y += room.height;
   int columns = 0, rows = 0;
-  rcCalcGridSize(&min.x, &max.x, size.cellSize, &columns, &rows);
+  rcCalcGridSize(&min.x, &max.x, cellSize, &columns, &rows);
 
   const Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
-  Require(rcCreateHeightfield(&context, *solid, columns, rows, &min.x, &max.x, size.cellSize, kCellHeight));
+  Require(rcCreateHeightfield(&context, *solid, columns, rows, &min.x, &max.x, cellSize, kCellHeight));
   std::vector<unsigned char> areas(triangleCount);
   rcMarkWalkableTriangles(&context, kSteepestSlope, points, pointCount, ground.indices.data(), triangleCount,
                           areas.data());
@@ -65,9 +71,9 @@ Owned<rcCompactHeightfield> WalkableCells(rcContext& context, const Ground& grou
                                kClimbCells));
 
   Owned<rcCompactHeightfield> cells(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
-  Require(rcBuildCompactHeightfield(&context, static_cast<int>(size.agentHeight / kCellHeight), kClimbCells, *solid,
-                                    *cells));
-  Require(rcErodeWalkableArea(&context, static_cast<int>(std::lround(size.agentRadius / size.cellSize)), *cells));
+  Require(
+      rcBuildCompactHeightfield(&context, static_cast<int>(room.height / kCellHeight), kClimbCells, *solid, *cells));
+  Require(rcErodeWalkableArea(&context, static_cast<int>(std::lround(room.radius / cellSize)), *cells));
   return cells;
 }
 
@@ -109,39 +115,43 @@ std::shared_ptr<dtNavMesh> Searchable(const rcPolyMesh& polygons) {
 
 }  // namespace
 
-std::vector<Vec3> NavigationMesh::FindWay(Vec3 from, Vec3 to) {
-  if (!mQuery) Build();
+NavigationMesh::NavigationMesh() = default;
+
+NavigationMesh::~NavigationMesh() = default;
+
+std::vector<Vec3> NavigationMesh::FindWay(Vec3 from, Vec3 to, AgentRoom room) {
+  const dtNavMeshQuery& query = *WalkableFor(room).query;
   const dtQueryFilter anywhere;
   dtPolyRef first = 0, last = 0;
   Vec3 start, end;
-  mQuery->findNearestPoly(&from.x, &kSearchReach.x, &anywhere, &first, &start.x);
-  mQuery->findNearestPoly(&to.x, &kSearchReach.x, &anywhere, &last, &end.x);
+  query.findNearestPoly(&from.x, &kSearchReach.x, &anywhere, &first, &start.x);
+  query.findNearestPoly(&to.x, &kSearchReach.x, &anywhere, &last, &end.x);
 
   std::array<dtPolyRef, kMostCorners> crossed{};
   int crossedCount = 0;
-  mQuery->findPath(first, last, &start.x, &end.x, &anywhere, crossed.data(), &crossedCount, kMostCorners);
+  query.findPath(first, last, &start.x, &end.x, &anywhere, crossed.data(), &crossedCount, kMostCorners);
   if (crossedCount == 0) return {};
 
   std::vector<Vec3> corners(kMostCorners);
   int cornerCount = 0;
-  mQuery->findStraightPath(&start.x, &end.x, crossed.data(), crossedCount, &corners[0].x, nullptr, nullptr,
-                           &cornerCount, kMostCorners);
+  query.findStraightPath(&start.x, &end.x, crossed.data(), crossedCount, &corners[0].x, nullptr, nullptr, &cornerCount,
+                         kMostCorners);
   corners.resize(cornerCount);
   return corners;
 }
 
-void NavigationMesh::Describe(Fields& fields) {
-  fields.Add("cellSize", cellSize);
-  fields.Add("agentRadius", agentRadius);
-  fields.Add("agentHeight", agentHeight);
-}
+void NavigationMesh::Describe(Fields& fields) { fields.Add("cellSize", cellSize); }
 
-void NavigationMesh::Build() {
+const NavigationMesh::Walkable& NavigationMesh::WalkableFor(AgentRoom room) {
+  const auto known = std::ranges::find(mWalkables, room, &Walkable::room);
+  if (known != mWalkables.end()) return *known;
+  if (!mGround) mGround = std::make_unique<Ground>(GatherGround(Object()));
   rcContext context(false);
-  const auto cells = WalkableCells(context, GatherGround(Object()), *this);
-  mPolygons = Searchable(*Polygons(context, *cells));
-  mQuery = {dtAllocNavMeshQuery(), dtFreeNavMeshQuery};
-  Require(dtStatusSucceed(mQuery->init(mPolygons.get(), kSearchNodes)));
+  const auto cells = WalkableCells(context, *mGround, cellSize, room);
+  Walkable walkable{.room = room, .polygons = Searchable(*Polygons(context, *cells))};
+  walkable.query = {dtAllocNavMeshQuery(), dtFreeNavMeshQuery};
+  Require(dtStatusSucceed(walkable.query->init(walkable.polygons.get(), kSearchNodes)));
+  return mWalkables.emplace_back(std::move(walkable));
 }
 
 }  // namespace glimmora

@@ -7,25 +7,43 @@ class dtNavMeshQuery;
 
 namespace glimmora {
 
+// The triangles of the ground, in the world.
+struct NavigationGround;
+
+// How much room an agent needs: how far it keeps from edges, and how low a ceiling it passes under.
+struct AgentRoom {
+  float radius = 0.2f;
+  float height = 0.8f;
+
+  bool operator==(const AgentRoom&) const = default;
+};
+
 // The ground that agents walk on: the meshes at and below this object, hidden ones too, where they are at first use.
 class NavigationMesh final : public Component {
  public:
-  // The corners of the shortest way, from the ground nearest to `from` to the reachable ground nearest to `to`.
-  // Empty when there is no ground near either.
-  std::vector<Vec3> FindWay(Vec3 from, Vec3 to);
+  NavigationMesh();
+  ~NavigationMesh() override;
+
+  // The corners of the shortest way for an agent of that room, from the ground nearest to `from` to the reachable
+  // ground nearest to `to`. Empty when there is no ground near either.
+  std::vector<Vec3> FindWay(Vec3 from, Vec3 to, AgentRoom room);
 
   void Describe(Fields& fields) override;
 
   float cellSize = 0.05f;
-  // The room that an agent needs.
-  float agentRadius = 0.2f;
-  float agentHeight = 0.8f;
 
  private:
-  void Build();
+  // The ground as an agent of one room sees it.
+  struct Walkable {
+    AgentRoom room;
+    std::shared_ptr<dtNavMesh> polygons;
+    std::shared_ptr<dtNavMeshQuery> query;
+  };
 
-  std::shared_ptr<dtNavMesh> mPolygons;
-  std::shared_ptr<dtNavMeshQuery> mQuery;
+  const Walkable& WalkableFor(AgentRoom room);
+
+  std::unique_ptr<NavigationGround> mGround;
+  std::vector<Walkable> mWalkables;
 };
 
 }  // namespace glimmora

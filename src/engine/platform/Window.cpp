@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/render/GpuObject.h"
@@ -14,7 +15,14 @@ constexpr int kColorBits = 8;
 
 [[noreturn]] void Fail(const std::string& problem) { throw DisplayError(problem + " (" + SDL_GetError() + ")."); }
 
+constexpr char kNoDisplay[] = "There is no display to open a window on.";
+
+// Without a display, or a driver that the player chose, SDL would try every driver in turn, and some print their own
+// complaints.
+bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER"); }
+
 void StartVideo(WindowMode mode) {
+  if (mode != WindowMode::Offscreen && !HasDisplay()) throw DisplayError(kNoDisplay);
   if (mode == WindowMode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
@@ -94,7 +102,7 @@ PixelSize Window::FrameSize() const {
 void Window::Swap() { SDL_GL_SwapWindow(mWindow); }
 
 void Window::Open(const std::string& title, PixelSize size) {
-  if (FellBackToNoDisplay()) throw DisplayError("There is no display to open a window on.");
+  if (FellBackToNoDisplay()) throw DisplayError(kNoDisplay);
   AskForGles();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
   if (mMode == WindowMode::Fullscreen) {

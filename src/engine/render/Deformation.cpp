@@ -1,7 +1,6 @@
 #include "engine/render/Deformation.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace glimmora {
 namespace {
@@ -21,11 +20,16 @@ void Morph(const Mesh& mesh, const std::vector<float>& weights, std::vector<Vec3
   }
 }
 
+Lanes Column(const Mat4& matrix, int column) {
+  const Vec4& values = matrix[column];
+  return Lanes{values.x, values.y, values.z, values.w};
+}
+
 LaneMatrix Blended(const BoneWeights& skin, const std::vector<Mat4>& bones) {
   LaneMatrix sum{};
   for (size_t i = 0; i < skin.bones.size() && skin.weights[i] > 0; ++i) {
-    LaneMatrix bone;
-    std::memcpy(&bone, &bones[skin.bones[i]], sizeof(bone));
+    const Mat4& matrix = bones[skin.bones[i]];
+    const LaneMatrix bone{Column(matrix, 0), Column(matrix, 1), Column(matrix, 2), Column(matrix, 3)};
     const float weight = skin.weights[i];
     sum = {sum.x + bone.x * weight, sum.y + bone.y * weight, sum.z + bone.z * weight,
            sum.origin + bone.origin * weight};

@@ -7,6 +7,16 @@
 
 namespace glimmora {
 
+// How many floats make one vector or matrix.
+template <class T>
+constexpr int FloatsIn() {
+  if constexpr (std::is_same_v<T, float>) {
+    return 1;
+  } else {
+    return static_cast<int>(sizeof(T) / sizeof(float));
+  }
+}
+
 // A parsed binary glTF file, none of whose numbers is trusted: every way in checks them, and throws a `ContentError`
 // that names the file.
 class GltfFile {
@@ -27,7 +37,7 @@ class GltfFile {
   // The elements of an accessor, as floats or vectors or matrices of them. All are finite.
   template <class T>
   std::vector<T> Read(int accessor) const {
-    constexpr int kWidth = sizeof(T) / sizeof(float);
+    constexpr int kWidth = FloatsIn<T>();
     const std::vector<float> numbers = Numbers(accessor, kWidth);
     std::vector<T> elements(numbers.size() / kWidth);
     std::memcpy(static_cast<void*>(elements.data()), numbers.data(), numbers.size() * sizeof(float));

@@ -16,7 +16,7 @@ void Mesh::Clear() {
 
 void Mesh::AddQuad(Rect area, Rect uv, Color32 color) {
   const auto first = static_cast<std::uint32_t>(positions.size());
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     positions.emplace_back(area.x + corner.x * area.width, area.y + corner.y * area.height, 0);
     uvs.emplace_back(uv.x + corner.x * uv.width, uv.y + corner.y * uv.height);
     colors.push_back(color);

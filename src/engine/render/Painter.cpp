@@ -63,7 +63,7 @@ PixelRect Covered(Rect area, const Mat4& toClip, PixelSize screen) {
   const Vec2 size(screen.width, screen.height);
   Vec2 min = size;
   Vec2 max(0);
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     const Vec4 point = toClip * Vec4(area.x + corner.x * area.width, area.y + corner.y * area.height, 0, 1);
     if (point.w <= 0) return {0, 0, screen.width, screen.height};
     const Vec2 pixel = glm::round(glm::clamp(Vec2(point) / point.w / 2.f + 0.5f, 0.f, 1.f) * size);

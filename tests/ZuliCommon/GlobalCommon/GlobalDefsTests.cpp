@@ -5,6 +5,8 @@
 #include "engine/assets/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/TextureWidget.h"
 #include "support/WorldTest.h"
 
 namespace glimmora {
@@ -106,6 +108,43 @@ TEST_F(GlobalDefsScene, FindsComponentsInParents) {
   EXPECT_EQ(ZuliGlobalDefs::FindInParents<Host>(bottom), top);
   EXPECT_FALSE(ZuliGlobalDefs::FindInParents<Host>(nullptr));
   EXPECT_FALSE(ZuliGlobalDefs::FindInParents<Camera>(bottom));
+}
+
+}  // namespace
+}  // namespace glimmora
+
+namespace glimmora {
+namespace {
+
+TEST_F(GlobalDefsScene, CropsAWidgetsTextureToItsShapeOnScreen) {
+  const auto parent = SceneObject::Create("panel");
+  parent->Trans().SetLocalScale({2, 1, 1});
+  const auto widget = SceneObject::Create("picture", &parent->Trans())->AddComponent<TextureWidget>();
+  widget->SetSize({100, 100});
+  widget->SetMainTexture(std::make_shared<Texture>(Image(4, 2)));
+  // Twice as wide as high on screen, like the texture.
+  ZuliGlobalDefs::NormalizeUITextureUVRect(*widget, true);
+  EXPECT_EQ(widget->UvRect(), (Rect{0, 0, 1, 1}));
+  widget->Trans().SetLocalScale({0.5f, 1, 1});
+  ZuliGlobalDefs::NormalizeUITextureUVRect(*widget, false);
+  EXPECT_EQ(widget->UvRect(), (Rect{0.25f, 0, 0.5f, 1}));
+}
+
+TEST_F(GlobalDefsScene, EasesAWidgetInAndOut) {
+  const auto widget = Spawn<TextureWidget>("mask");
+  widget->SetAlpha(0);
+  const auto host = Spawn<Host>("host");
+  host->StartRoutine(ZuliGlobalDefs::EaseUITexture(widget, 0.5f, true));
+  RunFrames();
+  const float first = widget->Alpha();
+  EXPECT_GT(first, 0);
+  EXPECT_LT(first, 1);
+  RunSeconds(0.5f);
+  EXPECT_EQ(widget->Alpha(), 1);
+  host->StartRoutine(ZuliGlobalDefs::EaseUITexture(widget, 0.5f, false));
+  RunSeconds(0.6f);
+  EXPECT_EQ(widget->Alpha(), 0);
+  host->StartRoutine(ZuliGlobalDefs::EaseUITexture(nullptr, 0.5f, false));
 }
 
 }  // namespace

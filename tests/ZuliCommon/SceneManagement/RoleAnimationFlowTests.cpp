@@ -34,6 +34,11 @@ class RoleAnimationFlow : public WorldTest {
     AddPath("camera_path_2", {{0, 3, 2}, {0, 2, 2}});
   }
 
+  // A flow that still runs calls its end action as it goes, while the test can still hear it.
+  ~RoleAnimationFlow() override {
+    if (flows) DestroyNow(&flows->Object());
+  }
+
   static void AddPath(const std::string& name, std::vector<Vec3> points) {
     SceneObject::Create(name)->AddComponent<NamedPath>()->points = std::move(points);
   }
@@ -125,6 +130,19 @@ TEST_F(RoleAnimationFlow, OneStepEndsWhenItsFocusLegArrives) {
   flows->AnimFlowSwitchCamera();
   RunSeconds(0.6f);
   EXPECT_EQ(ended, 1);
+}
+
+TEST_F(RoleAnimationFlow, ACameraCanRideOnARole) {
+  heroine->Trans().SetPosition({1, 0, 0});
+  const auto ride = std::make_shared<ZuliSceneRoleAnimFlowFollowInfoByRole>("heroine", Vec3(0, 0.5f, 2), false);
+  const std::vector steps{ZuliSceneRoleAnimClipInfo({"pose_1"}, ByPath("focus_path"), 1)};
+  Play({ZuliSceneRoleAnimFlowClipInfo(steps, {ride}, 1, 1)});
+  const auto follower = FindObject("anim_flow_camera_follower_0");
+  EXPECT_TRUE(IsNear(follower->Trans().Position(), {1, 0.5f, 2}));
+  heroine->Trans().SetPosition({2, 0, 0});
+  RunFrames();
+  EXPECT_TRUE(IsNear(follower->Trans().Position(), {2, 0.5f, 2}));
+  EXPECT_TRUE(RunUntil([&] { return ended > 0; }, 2));
 }
 
 }  // namespace

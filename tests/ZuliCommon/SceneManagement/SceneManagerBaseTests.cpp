@@ -3,7 +3,10 @@
 #include "SceneManagerTestKit.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/ClickSound.h"
+#include "engine/ui/TextureWidget.h"
 
 namespace glimmora {
 namespace {
@@ -15,7 +18,9 @@ using Element = ZuliSceneManagerBase::SceneElementType;
 // A scene with all three elements that notes what the base asks of it.
 class NotingScene : public ZuliSceneManagerBase {
  public:
+  using ZuliSceneManagerBase::GenerateBackgroundUiTexture;
   using ZuliSceneManagerBase::mBackgroundDistance;
+  using ZuliSceneManagerBase::sceneBackgroundObjectTemplate;
   using ZuliSceneManagerBase::uiRootObjectTemplate;
 
   std::vector<std::string> calls;
@@ -193,6 +198,25 @@ TEST_F(SceneManagerBase, BuildsItsUiWithClickSoundsThatFollowTheMusic) {
   DestroyNow(&scene->Object());
   RunFrames();
   EXPECT_EQ(controller->ui->ChildCount(), 0);
+}
+
+TEST_F(SceneManagerBase, MakesABackgroundPictureThatFillsItsRoot) {
+  AddFile("ui/backdrop.json", R"({"name": "backdrop", "components": {"TextureWidget": {}}})");
+  const Bytes png = EncodePng(Image(4, 1));
+  AddFile("rooms/hall.png", std::string(png.begin(), png.end()));
+  const auto scene = MakeScene();
+  EXPECT_FALSE(scene->GenerateBackgroundUiTexture(kOne, 1, nullptr, "rooms/hall"));
+  scene->sceneBackgroundObjectTemplate = Resources().Find<Template>("ui/backdrop");
+  controller->background->SetLocalScale({2, 1, 1});
+  const auto widget = scene->GenerateBackgroundUiTexture(kOne, 3, nullptr, "rooms/hall");
+  ASSERT_TRUE(widget);
+  EXPECT_EQ(widget->Trans().Parent(), controller->background);
+  EXPECT_EQ(widget->Depth(), 3);
+  EXPECT_EQ(widget->Size(), Vec2(2, 2));
+  ASSERT_TRUE(widget->MainTexture());
+  // Twice as wide as high on screen shows half of a texture four times as wide.
+  EXPECT_EQ(widget->UvRect(), (Rect{0.25f, 0, 0.5f, 1}));
+  EXPECT_FALSE(scene->GenerateBackgroundUiTexture(kOne, 3, nullptr, "rooms/missing")->MainTexture());
 }
 
 }  // namespace

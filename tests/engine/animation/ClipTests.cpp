@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-struct Panel : Component {
+struct Gauge : Component {
   void Describe(Fields& fields) override {
     fields.Add("alpha", alpha);
     fields.Add("tint", tint);
@@ -38,7 +38,7 @@ constexpr std::string_view kFigure = R"({
   "name": "figure",
   "components": {
     "Listener": {},
-    "Panel": {},
+    "Gauge": {},
     "Animation": {
       "clips": {
         "slide": {
@@ -50,8 +50,8 @@ constexpr std::string_view kFigure = R"({
         "switch": {"length": 1, "events": [{"time": 0.1, "name": "OnSwitch"}, {"time": 0.11, "name": "OnLate"}]},
         "loop": {"loop": true, "length": 0.5, "events": [{"time": 0.25, "name": "OnBeat"}]},
         "fade": {"tracks": [
-          {"field": "Panel.alpha", "keys": [[0, 1], [1, 0]]},
-          {"field": "Panel.tint", "keys": [[0, "#ffffff"], [1, "#ff000080"]]}
+          {"field": "Gauge.alpha", "keys": [[0, 1], [1, 0]]},
+          {"field": "Gauge.tint", "keys": [[0, "#ffffff"], [1, "#ff000080"]]}
         ]},
         "blink": {"morphs": {"blink": {"times": [0, 1], "values": [0, 1]}}},
         "mute": {"length": 1, "events": [{"time": 0.5, "name": "Ignored"}]},
@@ -65,7 +65,7 @@ constexpr std::string_view kFigure = R"({
 class Clips : public WorldTest {
  protected:
   Clips() {
-    Shared<ComponentRegistry>().Add<Panel>();
+    Shared<ComponentRegistry>().Add<Gauge>();
     Shared<ComponentRegistry>().Add<Listener>();
     figure = Build(kFigure);
     animation = figure->GetComponent<Animation>();
@@ -173,10 +173,10 @@ TEST_F(Clips, ReportAnEventThatNothingTakes) {
 TEST_F(Clips, DriveTheFieldsOfComponents) {
   animation->Play("fade");
   RunSeconds(0.5f);
-  const auto panel = figure->GetComponent<Panel>();
-  EXPECT_NEAR(panel->alpha, 0.5f, 0.01f);
-  EXPECT_NEAR(panel->tint.g, 0.5f, 0.01f);
-  EXPECT_NEAR(panel->tint.a, 0.75f, 0.01f);
+  const auto gauge = figure->GetComponent<Gauge>();
+  EXPECT_NEAR(gauge->alpha, 0.5f, 0.01f);
+  EXPECT_NEAR(gauge->tint.g, 0.5f, 0.01f);
+  EXPECT_NEAR(gauge->tint.a, 0.75f, 0.01f);
 }
 
 TEST_F(Clips, DriveAMorphChannelByNameOnEveryMeshBelow) {

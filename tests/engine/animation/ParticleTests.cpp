@@ -8,7 +8,6 @@
 namespace glimmora {
 namespace {
 
-using testing::Each;
 using testing::IsEmpty;
 using testing::SizeIs;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/Path.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Names.h"
 #include "support/WorldTest.h"
@@ -134,6 +135,12 @@ TEST_F(Tweens, WalkAPathAtEvenSpeedThroughEveryPoint) {
     const auto nearest = std::ranges::min(visited, {}, [&](Vec3 place) { return glm::distance(place, point); });
     EXPECT_LT(glm::distance(nearest, point), longest);
   }
+}
+
+TEST_F(Tweens, FindTheirPathsByTheNameOfTheirObject) {
+  Build(R"({"name": "camera_focus", "components": {"NamedPath": {"points": [[0, 0, 0], [1, 2, 3]]}}})");
+  EXPECT_THAT(NamedPath::Points("camera_focus"), ElementsAre(Vec3(0, 0, 0), Vec3(1, 2, 3)));
+  EXPECT_THROW(NamedPath::Points("camera_motion"), ContentError);
 }
 
 TEST_F(Tweens, FaceTheirLookTargetAndSendTheirMessage) {

@@ -151,6 +151,20 @@ TEST_F(Lifetime, ALevelLoadEndsTheRoutinesOfWhatIsNotKept) {
   EXPECT_TRUE(FindObject("new"));
 }
 
+TEST_F(Lifetime, ALevelIsNamedOrNumberedAndAMissingOneIsAFault) {
+  AddFile("levels/order.json", R"(["First"])");
+  AddFile("levels/First.json", R"([{"name": "first", "tag": "Start"}])");
+  LoadLevel(0);
+  RunFrames();
+  EXPECT_TRUE(FindWithTag("Start"));
+  EXPECT_EQ(LoadedLevelName(), "First");
+  LoadLevel(1);
+  LoadLevel("Missing");
+  RunFrames();
+  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("no level 1"), HasSubstr("levels/Missing")));
+  EXPECT_TRUE(FindObject("first"));
+}
+
 TEST_F(Lifetime, AnEventMayBeChangedWhileItIsRaised) {
   Event<int> event;
   const auto first = Spawn<Host>(), destroyed = Spawn<Host>(), removed = Spawn<Host>();
@@ -189,6 +203,19 @@ TEST_F(Routines, AwaitingAnotherGoesOnWhenThatEndsOrIsStopped) {
   endless.Stop();
   RunFrames();
   EXPECT_THAT(TakeNotes(), ElementsAre("unwound", "stopped"));
+}
+
+TEST_F(Routines, ResumeInTheOrderInWhichTheyStarted) {
+  const auto first = Spawn<Host>(), second = Spawn<Host>();
+  second->StartRoutine(NoteAfter(Seconds(0.5f), "b"));
+  first->StartRoutine(NoteAfter(Seconds(0.5f), "c"));
+  second->StartRoutine(NoteAfter(NextFrame(), "a"));
+  RunSeconds(1);
+  EXPECT_THAT(TakeNotes(), ElementsAre("a", "b", "c"));
+  second->StartRoutine(NoteAfter(EndOfFrame(), "1"));
+  first->StartRoutine(NoteAfter(EndOfFrame(), "2"));
+  RunFrames();
+  EXPECT_THAT(TakeNotes(), ElementsAre("1", "2"));
 }
 
 Routine Throw() {

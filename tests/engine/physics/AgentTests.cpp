@@ -11,7 +11,7 @@ namespace {
 // A floor facing up, with its corners at (x, z) and (x + width, z + depth).
 void AddFloor(Mesh& mesh, Rect area) {
   const auto first = static_cast<std::uint32_t>(mesh.positions.size());
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     mesh.positions.emplace_back(area.x + corner.x * area.width, 0, area.y + corner.y * area.height);
   }
   mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
@@ -83,6 +83,17 @@ TEST_F(Agents, WalkToTheNearestGroundAndHaveNoWayFarFromIt) {
   EXPECT_EQ(walker->RemainingDistance(), 0);
   RunSeconds(0.5f);
   EXPECT_EQ(walker->Trans().Position(), Vec3(-40, 0, -40));
+}
+
+TEST_F(Agents, KeepTheirRoomFromTheEdges) {
+  walker->SetDestination({3, 0, 1});
+  EXPECT_NEAR(walker->RemainingDistance(), 2, 0.01f);
+  const auto wide = Spawn<NavigationAgent>("wide");
+  wide->Trans().SetPosition(kStart);
+  wide->radius = 0.6f;
+  wide->SetDestination({3, 0, 1.8f});
+  ASSERT_TRUE(RunUntil([&] { return wide->RemainingDistance() == 0; }, 10));
+  EXPECT_NEAR(wide->Trans().Position().z, 1.4f, 0.06f);
 }
 
 TEST_F(Agents, StopWhenSwitchedOff) {

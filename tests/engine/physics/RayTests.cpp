@@ -14,7 +14,7 @@ const Ray kAhead{kZero, kForward};
 
 template <class Shape>
 Ref<Shape> Place(Vec3 position, const std::string& name = "shape") {
-  const auto shape = SceneObject::Create(name)->AddComponent<Shape>();
+  auto shape = SceneObject::Create(name)->AddComponent<Shape>();
   shape->Trans().SetPosition(position);
   return shape;
 }

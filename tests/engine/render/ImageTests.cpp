@@ -109,7 +109,7 @@ using Textures = WorldTest;
 TEST_F(Textures, ReadTheirTexelsAndCopyThemToWriteOn) {
   Texture texture(EncodePng(Sample()), "sample.png", {.repeat = true, .mipmaps = true});
   EXPECT_EQ(texture.Width(), 2);
-  EXPECT_EQ(texture.GetPixel(0, 1), Color(0, 0, 1, 0));
+  EXPECT_EQ(texture.GetPixel(0, 1), (Color{0, 0, 1, 0}));
   EXPECT_EQ(texture.GetPixel(-5, 9), texture.GetPixel(0, 1));
   const auto copy = texture.ReadableCopy();
   copy->EditPixels({0, 0, 1, 1}).At(0, 0) = {1, 2, 3, 4};

@@ -16,7 +16,7 @@ constexpr Color kRed{1, 0, 0, 1};
 class Materials : public RenderTest {
  protected:
   Ref<MeshRenderer> Square(Vec3 position, const std::string& shader, Color color = kWhite) {
-    const auto renderer = SceneObject::Create("square")->AddComponent<MeshRenderer>();
+    auto renderer = SceneObject::Create("square")->AddComponent<MeshRenderer>();
     renderer->SetQuad({1, 1});
     renderer->SetSharedMaterial(Material::WithShader(shader));
     renderer->SharedMaterial()->SetMainColor(color);
@@ -49,7 +49,7 @@ TEST_F(Materials, NameTheirShaderAndPropertiesAndFallBackOnTheShadersValues) {
   const auto hair = Material::WithShader("Glimmora/Hair");
   ASSERT_TRUE(hair->GetShader());
   EXPECT_TRUE(IsNear(hair->GetVector("_Color"), Vec3(0.55f, 0.29f, 0.15f)));
-  EXPECT_EQ(hair->GetColor("_Graycolor"), Color(1, 1, 1, 0));
+  EXPECT_EQ(hair->GetColor("_Graycolor"), (Color{1, 1, 1, 0}));
   EXPECT_TRUE(hair->HasProperty("_Graycolor"));
   EXPECT_FALSE(hair->HasProperty("_PosOffset"));
   EXPECT_EQ(hair->GetFloat("_PosOffset"), 0);

@@ -97,6 +97,32 @@ TEST_F(ModelFile, BakesThePoseItShows) {
   EXPECT_TRUE(baked.skin.empty());
 }
 
+TEST_F(ModelFile, LendsItsMeshToBeBoundToBonesElsewhere) {
+  // As a worn item is: its mesh alone, on the character, bound to the character's bones by name.
+  const auto character = Load();
+  const auto model = Resources().Load<glimmora::Model>("models/figure");
+  const auto worn = model->InstantiateMesh(character->Trans());
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->Trans().Parent(), Ref<Transform>(character->Trans()));
+  const auto renderer = worn->GetComponent<SkinnedMeshRenderer>();
+  ASSERT_TRUE(worn->GetComponent<MorphChannels>());
+  const Ref<Transform> arm = character->Trans().FindDescendant("arm");
+  renderer->SetBones({character->Trans().FindDescendant("hips"), arm});
+  arm->SetLocalPosition({0, 1.5f, 0});
+  Mesh baked;
+  renderer->BakeMesh(baked);
+  EXPECT_TRUE(IsNear(baked.positions[4], {0.5f, 2.5f, 0}));
+
+  // A bone that is missing or gone leaves what hangs on it at rest.
+  renderer->SetBones({character->Trans().FindDescendant("hips")});
+  renderer->BakeMesh(baked);
+  EXPECT_TRUE(IsNear(baked.positions[4], {0.5f, 2, 0}));
+  renderer->SetBones({character->Trans().FindDescendant("hips"), arm});
+  DestroyNow(arm->Object());
+  renderer->BakeMesh(baked);
+  EXPECT_TRUE(IsNear(baked.positions[4], {0.5f, 2, 0}));
+}
+
 TEST_F(ModelFile, BuildsItsNodesRenderersAndClips) {
   GltfWriter file = Figure();
   file.AddChannel("wave", 1, "translation", {0, 1}, {{0, 1, 0, 0}, {1, 1, 0, 0}});

@@ -20,7 +20,7 @@ class View : public RenderTest {
   View() { camera->fieldOfView = 60; }
 
   Ref<MeshRenderer> Square(Vec3 position, Color color, const std::string& shader = "Unlit/Texture") {
-    const auto renderer = SceneObject::Create("square")->AddComponent<MeshRenderer>();
+    auto renderer = SceneObject::Create("square")->AddComponent<MeshRenderer>();
     renderer->SetQuad({1, 1});
     renderer->SetSharedMaterial(Material::WithShader(shader));
     renderer->SharedMaterial()->SetMainColor(color);
@@ -82,6 +82,35 @@ TEST_F(View, ShowsTheFirstRowOfATextureAtTheBottom) {
   const Image picture = Shot();
   EXPECT_TRUE(Shows(picture, 100, 50 - 35, kRed));
   EXPECT_TRUE(Shows(picture, 100, 50 + 35, kBlue));
+}
+
+TEST_F(View, ShowsTheTexelsThatWereChangedSinceTheLastFrame) {
+  const auto texture = std::make_shared<Texture>(Image(4, 4, {255, 0, 0, 255}));
+  Square({0, 0, 1}, kWhite)->SharedMaterial()->SetMainTexture(texture);
+  EXPECT_TRUE(Shows(Shot(), 100, 50 - 35, kRed));
+  Image& texels = texture->EditPixels({0, 0, 4, 1});
+  for (int x = 0; x < 4; ++x) texels.At(x, 0) = {0, 0, 255, 255};
+  const Image picture = Shot();
+  EXPECT_TRUE(Shows(picture, 100, 50 - 43, kBlue));
+  EXPECT_TRUE(Shows(picture, 100, 50 + 35, kRed));
+}
+
+TEST_F(View, DrawsNothingOutsideTheClipOfACall) {
+  // Half of a square, as a panel of widgets shows what lies inside its rectangle.
+  struct Clipped : Drawable {
+    void Submit(DrawList& list) override {
+      list.Add(
+          {.mesh = &square, .material = material.get(), .toWorld = Trans().LocalToWorld(), .clip = Rect{0, -1, 1, 2}});
+    }
+    Mesh square;
+    std::shared_ptr<Material> material = Material::WithShader("Unlit/Texture");
+  };
+  const auto clipped = Spawn<Clipped>();
+  clipped->square.AddQuad({-0.5f, -0.5f, 1, 1});
+  clipped->Trans().SetPosition({0, 0, 2});
+  const Image picture = Shot();
+  EXPECT_TRUE(Shows(picture, 100 + 10, 50, kWhite));
+  EXPECT_TRUE(Shows(picture, 100 - 10, 50, kBlack));
 }
 
 TEST_F(View, PlacesOverlayRectanglesFromTheTopLeft) {

@@ -1,0 +1,75 @@
+#include "app/Game.h"
+
+#include <malloc.h>
+
+#include <filesystem>
+
+#include "app/Components.h"
+#include "desktop/DesktopDevice.h"
+#include "engine/assets/Levels.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+
+namespace glimmora {
+namespace {
+
+constexpr int kTrimThreshold = 256 << 20;
+constexpr int kMapThreshold = 32 << 20;
+constexpr char kTitle[] = "Glimmora";
+constexpr char kLevelFolder[] = "levels/";
+
+// Mesa's software renderer frees and takes back large blocks every frame, which costs it half its speed.
+void KeepLargeBlocks() {
+  mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+  mallopt(M_MMAP_THRESHOLD, kMapThreshold);
+}
+
+Window OpenWindow(const GameSetup& setup) {
+  KeepLargeBlocks();
+  return {kTitle, setup.size, setup.mode};
+}
+
+}  // namespace
+
+Game::Game(GameSetup setup)
+    : mWindow(OpenWindow(setup)),
+      mWorld(std::make_unique<World>(mWindow.ScreenSize().width, mWindow.ScreenSize().height)) {
+  mDevice = &DesktopDevice::Install(setup.desktop);
+  if (!setup.level.empty() && !Resources().Find<Template>(kLevelFolder + setup.level)) {
+    throw ContentError("There is no level \"" + setup.level + "\".");
+  }
+  RegisterAllComponents();
+  if (setup.sound) mSound = std::make_unique<AudioOutput>();
+  mScreen = std::make_unique<Screen>(mWindow);
+  if (setup.level.empty()) {
+    LoadLevel(0);
+  } else {
+    LoadLevel(setup.level);
+  }
+}
+
+Game::~Game() {
+  mScreen.reset();
+  mSound.reset();
+  mWorld.reset();
+}
+
+void Game::RunFrame(float seconds) { mWorld->RunFrame(seconds); }
+
+void Game::SetPaused(bool paused) {
+  if (std::exchange(mPaused, paused) == paused) return;
+  mWorld->SetPaused(paused);
+  if (mSound) mSound->SetPaused(paused);
+}
+
+std::string ContentFolderOf(const std::string& programPath) {
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  const fs::path program = fs::canonical(programPath, ignored);
+  return (program.parent_path().parent_path() / "share" / "glimmora").lexically_normal();
+}
+
+}  // namespace glimmora

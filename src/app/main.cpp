@@ -1,0 +1,55 @@
+// The game in a window of the desktop.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <utility>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/WindowEvents.h"
+#include "engine/assets/AssetSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void Play(glimmora::GameSetup setup) {
+  glimmora::Game game(std::move(setup));
+  glimmora::WindowEvents events(game);
+  auto last = Clock::now();
+  while (events.Pump() && !game.TheWorld().QuitRequested()) {
+    const auto now = Clock::now();
+    const float seconds = std::chrono::duration<float>(now - std::exchange(last, now)).count();
+    // A paused game runs no frames, and the time that it was paused does not count.
+    if (!game.IsPaused()) game.RunFrame(seconds);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Glimmora, a fashion game for children.", "glimmora");
+  std::string size = glimmora::kDefaultSize;
+  bool fullscreen = false;
+  std::string level;
+  app.add_option("--size", size, "The screen's size in points, as WxH")->capture_default_str();
+  app.add_flag("--fullscreen", fullscreen, "Fills the display");
+  app.add_option("--level", level, "Opens this level instead of the first");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    glimmora::GameSetup setup;
+    setup.size = glimmora::ParseSize(size);
+    setup.mode = fullscreen ? glimmora::WindowMode::Fullscreen : glimmora::WindowMode::Windowed;
+    setup.level = level;
+    setup.desktop.dataFolder = glimmora::ContentFolderOf("/proc/self/exe");
+    setup.desktop.folders = glimmora::UserFolders::OfUser();
+    Play(std::move(setup));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "glimmora: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

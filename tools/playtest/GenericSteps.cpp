@@ -1,0 +1,101 @@
+#include "playtest/GenericSteps.h"
+
+#include <cstdio>
+
+#include "desktop/DesktopDevice.h"
+#include "engine/assets/Files.h"
+#include "engine/render/Screen.h"
+#include "playtest/Playtest.h"
+
+namespace glimmora {
+namespace {
+
+// A point in pixels at words `at` and `at + 1`, or the place of the object named in quotes at `at`. Answers the place
+// and the index of the word after it.
+std::pair<Vec2, size_t> PointAt(Playtest& test, const Step& step, size_t at) {
+  if (step.IsQuoted(at)) return {test.PlaceOf(step.Word(at)), at + 1};
+  return {Vec2(step.Number(at), step.Number(at + 1)), at + 2};
+}
+
+void StepWait(Playtest& test, const Step& step) {
+  step.ExpectWords(2);
+  test.RunSeconds(step.Number(1));
+}
+
+void StepUntilObject(Playtest& test, const Step& step) {
+  step.ExpectWords(3);
+  const std::string& name = step.Word(2);
+  test.RunUntil([&] { return static_cast<bool>(FindObject(name)); }, fmt::format("the object \"{}\"", name));
+}
+
+void StepUntilLog(Playtest& test, const Step& step) {
+  step.ExpectWords(3);
+  const std::string& text = step.Word(2);
+  test.RunUntil([&] { return test.WasLogged(text); }, fmt::format("a line with \"{}\"", text));
+}
+
+void StepTap(Playtest& test, const Step& step) {
+  const auto [point, end] = PointAt(test, step, 1);
+  step.ExpectWords(end);
+  test.Tap(point);
+}
+
+void StepDrag(Playtest& test, const Step& step) {
+  const auto [from, end] = PointAt(test, step, 1);
+  step.ExpectWords(end + 3);
+  test.Drag(from, Vec2(step.Number(end), step.Number(end + 1)), step.Number(end + 2));
+}
+
+void StepPinch(Playtest& test, const Step& step) {
+  step.ExpectWords(6);
+  test.Pinch(Vec2(step.Number(1), step.Number(2)), step.Number(3), step.Number(4), step.Number(5));
+}
+
+void StepBack(Playtest& test, const Step& step) {
+  step.ExpectWords(1);
+  test.Back();
+}
+
+void StepAnswer(Playtest& test, const Step& step) {
+  step.ExpectWords(2);
+  const int button = step.Integer(1);
+  if (button != 1 && button != 2) throw StepFailure("a dialog is answered with its button 1 or 2");
+  const auto place = test.TheGame().Device().DialogButtonPlace(button);
+  if (!place) throw StepFailure(fmt::format("no dialog with a button {} is open", button));
+  test.Tap(*place);
+}
+
+void StepShot(Playtest& test, const Step& step) {
+  step.ExpectWords(2);
+  const Bytes png = EncodePng(test.TheGame().TheScreen().Capture());
+  if (!WriteWholeFile(step.Word(1), png)) throw StepFailure(fmt::format("cannot write {}", step.Word(1)));
+}
+
+void StepReport(Playtest& test, const Step& step) {
+  step.ExpectWords(1);
+  std::printf("%s\n", test.Report().c_str());
+  std::fflush(stdout);
+}
+
+void StepMonkey(Playtest& test, const Step& step) {
+  step.ExpectWords(2);
+  RunMonkey(test, step.Number(1));
+}
+
+}  // namespace
+
+void AddGenericSteps() {
+  Playtest::AddStep("wait", StepWait);
+  Playtest::AddStep("until object", StepUntilObject);
+  Playtest::AddStep("until log", StepUntilLog);
+  Playtest::AddStep("tap", StepTap);
+  Playtest::AddStep("drag", StepDrag);
+  Playtest::AddStep("pinch", StepPinch);
+  Playtest::AddStep("back", StepBack);
+  Playtest::AddStep("answer", StepAnswer);
+  Playtest::AddStep("shot", StepShot);
+  Playtest::AddStep("report", StepReport);
+  Playtest::AddStep("monkey", StepMonkey);
+}
+
+}  // namespace glimmora
