@@ -7,6 +7,7 @@
 #include "engine/assets/Files.h"
 #include "playtest/GenericSteps.h"
 #include "playtest/Playtest.h"
+#include "playtest/ShellSteps.h"
 
 namespace {
 
@@ -72,12 +73,14 @@ int Play(const std::string& path, bool draw) {
     setup.contentFolder = glimmora::ContentFolderOf("/proc/self/exe");
     size_t next = TakeSetup(steps, setup, line);
     glimmora::AddGenericSteps();
+    glimmora::AddShellSteps();
     for (size_t index = next; index < steps.size(); ++index) {
       line = steps[index].line;
       CheckKnown(steps[index]);
     }
     line = 0;
     glimmora::Playtest test(setup);
+    glimmora::AddShellHooks(test);
     for (; next < steps.size(); ++next) {
       line = steps[next].line;
       RunStep(test, steps[next]);
