@@ -1,5 +1,6 @@
 #include "ZuliCommon/Components.h"
 
+#include "ZuliCommon/DressOrganization/ZuliDressController.h"
 #include "ZuliCommon/GlobalCommon/IZuliUIStringIdentifier.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIFrameSpriteButton.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIScreenMask.h"
@@ -19,6 +20,7 @@ namespace glimmora {
 void RegisterStudioComponents(ComponentRegistry& registry) {
   // One line for each component that content names.
   registry.Add<ZuliGlobalSplash>();
+  registry.Add<ZuliCommon::DressOrganization::ZuliDressController>();
   registry.Add<ZuliRoleFollowParticlePlayer>();
   registry.Add<ZuliRoleIdleAnimationPlayer>();
   registry.Add<ZuliSceneObjectFollow>();
