@@ -27,9 +27,7 @@ void Play(glimmora::GameSetup setup) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app("Glimmora, a fashion game for children.", "glimmora");
   std::string size = glimmora::kDefaultSize;
   bool fullscreen = false;
@@ -39,17 +37,23 @@ int main(int argc, char** argv) {
   app.add_option("--level", level, "Opens this level instead of the first");
   CLI11_PARSE(app, argc, argv);
 
+  glimmora::GameSetup setup;
+  setup.size = glimmora::ParseSize(size);
+  setup.mode = fullscreen ? glimmora::WindowMode::Fullscreen : glimmora::WindowMode::Windowed;
+  setup.level = level;
+  setup.desktop.dataFolder = glimmora::ContentFolderOf("/proc/self/exe");
+  setup.desktop.folders = glimmora::UserFolders::OfUser();
+  Play(std::move(setup));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
-    glimmora::GameSetup setup;
-    setup.size = glimmora::ParseSize(size);
-    setup.mode = fullscreen ? glimmora::WindowMode::Fullscreen : glimmora::WindowMode::Windowed;
-    setup.level = level;
-    setup.desktop.dataFolder = glimmora::ContentFolderOf("/proc/self/exe");
-    setup.desktop.folders = glimmora::UserFolders::OfUser();
-    Play(std::move(setup));
+    return Run(argc, argv);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "glimmora: %s\n", error.what());
     return 1;
   }
-  return 0;
 }

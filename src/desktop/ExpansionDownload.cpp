@@ -129,6 +129,8 @@ void ExpansionDownload::Run() {
 
 int ExpansionDownload::Attempt() {
   const std::int64_t offset = SizeOf(PartPath());
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(mPath).parent_path(), ignored);
   std::FILE* part = std::fopen(PartPath().c_str(), "ab");
   if (!part) {
     LogWarning("The expansion file cannot be written at {}", PartPath());

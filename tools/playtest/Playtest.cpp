@@ -13,8 +13,10 @@
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Widget.h"
 
 namespace glimmora {
 namespace {
@@ -64,6 +66,16 @@ double ResidentMegabytes() {
 }
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+// The middle of what shows of an object: its widget's rectangle, its mesh, or else its origin.
+Vec3 MiddleOf(SceneObject& object) {
+  if (const auto widget = object.GetComponent<Widget>()) {
+    const Rect rect = widget->LocalRect();
+    return object.Trans().TransformPoint({rect.x + rect.width / 2, rect.y + rect.height / 2, 0});
+  }
+  if (const auto renderer = object.GetComponent<Renderer>()) return renderer->WorldBounds().center;
+  return object.Trans().Position();
+}
 
 int FramesFor(float seconds) {
   return std::max(1, static_cast<int>(std::lround(seconds * Playtest::kFramesPerSecond)));
@@ -174,7 +186,7 @@ Vec2 Playtest::PlaceOf(const std::string& name) {
   if (!place) {
     const auto camera = Camera::ForLayer(object->Layer());
     if (!camera) throw StepFailure(fmt::format("no camera shows \"{}\"", name));
-    const Vec3 point = camera->WorldToScreen(object->Trans().Position());
+    const Vec3 point = camera->WorldToScreen(MiddleOf(*object));
     if (point.z > 0) place = Vec2(point);
   }
   const bool onScreen = place && place->x >= 0 && place->y >= 0 && place->x < static_cast<float>(ScreenWidth()) &&
@@ -224,7 +236,16 @@ void Playtest::RunFrame() {
   const double total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   const double draw = mGame->TheScreen().LastDrawMilliseconds();
   mSamples.push_back({std::max(0.0, total - draw), draw});
+  ThrowOnFault();
+}
 
+void Playtest::Finish() {
+  ThrowOnFault();
+  mGame.reset();
+  ThrowOnFault();
+}
+
+void Playtest::ThrowOnFault() {
   const std::scoped_lock lock(mLogMutex);
   if (!mFaults.empty()) throw StepFailure("a fault: " + mFaults.front());
 }

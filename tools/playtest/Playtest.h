@@ -83,6 +83,9 @@ class Playtest {
   // The line of JSON for `report`, on the frames since the last.
   std::string Report();
 
+  // Ends the game, and fails on a fault that came since the last frame or while it ended.
+  void Finish();
+
  private:
   struct Sample {
     double logic;
@@ -90,6 +93,7 @@ class Playtest {
   };
 
   void RunFrame();
+  void ThrowOnFault();
   void NoteInput();
 
   std::string mHome;

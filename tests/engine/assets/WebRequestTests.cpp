@@ -108,6 +108,18 @@ TEST_F(WebRequests, ASlowAnswerNeverHoldsAFrameUp) {
   EXPECT_LT(longest, 100ms);
 }
 
+TEST_F(WebRequests, AReadThatMustHoldTheFrameUpWaitsNoLongerThanItsLimit) {
+  mServer.Serve("/now", {"now"});
+  mServer.Serve("/never", {"never", 200, 500ms});
+  const auto now = WebRequest::Get(mServer.Url("/now"));
+  EXPECT_TRUE(now->Wait(5s));
+  EXPECT_EQ(now->Text(), "now");
+  const auto never = WebRequest::Get(mServer.Url("/never"));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(never->Wait(100ms));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 400ms);
+}
+
 TEST_F(WebRequests, ABundleComesFromTheCacheForItsVersion) {
   const Bytes bytes = ZipWriter().Add("bundle.json", R"({"name": "pack"})").Finish();
   mServer.Serve("/pack.infab", {TextOfBytes(bytes)});
