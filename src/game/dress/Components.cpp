@@ -1,11 +1,22 @@
 #include "game/dress/Components.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/dress/GameSceneContentAutoEvade.h"
+#include "game/dress/GameUIDressCategoryFrameSpriteButton.h"
+#include "game/dress/GameUIDressIconSpriteButton.h"
+#include "game/dress/GameUISkinIconFrameSpriteButton.h"
+#include "game/dress/UIRootDressContainer.h"
 
 namespace glimmora {
 
-void RegisterDressComponents([[maybe_unused]] ComponentRegistry& registry) {
+void RegisterDressComponents(ComponentRegistry& registry) {
   // One line for each component that content names.
+  registry.Add<GameSceneContentAutoEvade>();
+  registry.Add<GameUIDressCategoryFrameSpriteButton>();
+  registry.Add<GameUIDressIconSpriteButton>();
+  registry.Add<GameUISkinIconFrameSpriteButton>();
+  registry.Add<UIRootDressContainer>();
+  registry.Add<UIRootRoleContainer>();
 }
 
 }  // namespace glimmora
