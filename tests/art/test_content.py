@@ -6,6 +6,7 @@ from collections import Counter
 from pathlib import Path
 
 from art.sheets.catalogue import Catalogue, read_record
+from art.sheets.outfit import clash
 
 ROOT = Path(__file__).resolve().parents[2]
 SHARE = Path(os.environ.get("GLIMMORA_BUILD", ROOT / "build")) / "share" / "glimmora"
@@ -41,6 +42,19 @@ class ShippedCatalogueTest(unittest.TestCase):
             self.assertEqual(set(hat.asset["OffsetLinkAsset"]), hairs, hat.name)
         others = [entry.name for entry in self.catalogue.items.values() if entry.asset["Offsets"]]
         self.assertEqual(set(others), {hat.name for hat in self.catalogue.in_category("hat")})
+
+    def test_every_suit_can_be_worn_whole(self):
+        suits = {}
+        for pack_name, pack in self.catalogue.packs.items():
+            for item in pack["items"]:
+                for suit in item["inSuits"]:
+                    suits.setdefault(suit, []).append((pack_name, self.catalogue.items[item["name"]]))
+        for suit, members in suits.items():
+            with self.subTest(suit):
+                self.assertEqual(len({pack for pack, _ in members}), 1, "its members are in different packs")
+                entries = [entry for _, entry in members]
+                clashing = [(a.name, b.name) for a in entries for b in entries if a is not b and clash(a, b)]
+                self.assertEqual(clashing, [])
 
     def test_suits_skins_and_backdrops(self):
         members = Counter(suit for pack in self.catalogue.packs.values() for item in pack["items"]
