@@ -5,7 +5,6 @@
 #include "game/dress/GameUIDressCategoryFrameSpriteButton.h"
 #include "game/dress/GameUIDressIconSpriteButton.h"
 #include "game/dress/GameUISkinIconFrameSpriteButton.h"
-#include "game/dress/UIRootDressContainer.h"
 
 namespace glimmora {
 
@@ -15,8 +14,6 @@ void RegisterDressComponents(ComponentRegistry& registry) {
   registry.Add<GameUIDressCategoryFrameSpriteButton>();
   registry.Add<GameUIDressIconSpriteButton>();
   registry.Add<GameUISkinIconFrameSpriteButton>();
-  registry.Add<UIRootDressContainer>();
-  registry.Add<UIRootRoleContainer>();
 }
 
 }  // namespace glimmora
