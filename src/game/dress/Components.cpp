@@ -1,6 +1,7 @@
 #include "game/dress/Components.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/dress/GameDressSceneManager.h"
 #include "game/dress/GameSceneContentAutoEvade.h"
 #include "game/dress/GameUIDressCategoryFrameSpriteButton.h"
 #include "game/dress/GameUIDressIconSpriteButton.h"
@@ -10,6 +11,7 @@ namespace glimmora {
 
 void RegisterDressComponents(ComponentRegistry& registry) {
   // One line for each component that content names.
+  registry.Add<GameDressSceneManager>();
   registry.Add<GameSceneContentAutoEvade>();
   registry.Add<GameUIDressCategoryFrameSpriteButton>();
   registry.Add<GameUIDressIconSpriteButton>();
