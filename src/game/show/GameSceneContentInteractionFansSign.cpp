@@ -63,7 +63,7 @@ Routine GameSceneContentInteractionFansSign::Perform() {
   const auto fan = Own(Instantiate(fansSignTemplate, camera));
   if (!fan) co_return;
   fan->SetLayerRecursively(camera->Object().Layer());
-  const auto tweens = fan->GetComponentsInChildren<ColorTween>();
+  const auto tweens = fan->GetComponentsInChildren<WidgetTween>();
   const auto pen = FirstTagged(*fan, kPenTag);
   const auto tip = FirstTagged(*fan, kDragTipTag);
   const auto penCollider = pen ? pen->GetComponent<Collider>() : nullptr;

@@ -178,8 +178,8 @@ Routine GameScreenshotCapture::CaptureScreenshot() {
 
   TearDown();
   onScreenshotProcessFinished.Raise();
-  // A save that waits for the player's permission keeps the capture until the answer.
-  while (WaitsForPermission()) co_await NextFrame();
+  // A save keeps the capture until its toast, and one that waits for the player's permission until the answer.
+  while (WaitsForPermission() || mAlbumSave.IsRunning()) co_await NextFrame();
   Destroy(Ref<SceneObject>(&Object()));
 }
 
@@ -362,7 +362,7 @@ Routine GameScreenshotCapture::ShareByButton(int buttonId) {
 
 void GameScreenshotCapture::SavePhoto(const std::string& photoPath) {
   if (StorageIsGranted()) {
-    StartRoutine(mPluginManager->PhotoAlbumSaveImage(photoPath));
+    mAlbumSave = StartRoutine(mPluginManager->PhotoAlbumSaveImage(photoPath));
   } else {
     RequestCameraPermissions();
   }
@@ -405,8 +405,9 @@ void GameScreenshotCapture::OnAfterFrame() {
 }
 
 void GameScreenshotCapture::StartAlbumSave() {
-  if (mPluginManager && mMainController)
-    StartRoutine(mPluginManager->PhotoAlbumSaveImage(mMainController->ScreenshotPath()));
+  if (mPluginManager && mMainController) {
+    mAlbumSave = StartRoutine(mPluginManager->PhotoAlbumSaveImage(mMainController->ScreenshotPath()));
+  }
   const std::scoped_lock lock(mLock);
   mWaitsForPermission = false;
 }

@@ -108,6 +108,7 @@ class GameScreenshotCapture final : public Component {
   Ref<GamePluginManager> mPluginManager;
   bool mNeedSaveToAlbum = false;
   Subscription mPermissionAnswer;
+  RunningRoutine mAlbumSave;
   std::mutex mLock;
   bool _savePhotoOnNextUpdate = false;  // NOLINT(readability-identifier-naming)
 };
