@@ -5,7 +5,9 @@ extern "C" {
 // A library that has been unloaded leaves no name on its leaks, so nothing is ever unloaded.
 int dlclose(void*) { return 0; }
 
-const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:swrast_dri.so\nleak:libfontconfig.so\n"; }
+const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:swrast_dri.so\nleak:libfontconfig.so\nleak:libphysfs.so\n";
+}
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 const char* __tsan_default_suppressions() { return "race:swrast_dri.so\n"; }
