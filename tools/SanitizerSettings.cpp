@@ -10,6 +10,10 @@ const char* __lsan_default_suppressions() {
 }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
-const char* __tsan_default_suppressions() { return "race:swrast_dri.so\n"; }
+// GLib and GStreamer synchronise their threads in ways that the sanitizer does not see.
+const char* __tsan_default_suppressions() {
+  return "race:swrast_dri.so\nrace:libglib-2.0.so\nrace:libgobject-2.0.so\nrace:libgstreamer-1.0.so\nrace:libgstbase-1.0.so\n"
+         "race:libgstapp-1.0.so\nrace:libgstvideo-1.0.so\nrace:/gstreamer-1.0/\ndeadlock:libgstreamer-1.0.so\n";
+}
 }
 // NOLINTEND

@@ -1,5 +1,6 @@
 #include "ZuliCommon/Components.h"
 
+#include "ZuliCommon/DressOrganization/ZuliDressController.h"
 #include "ZuliCommon/GlobalCommon/IZuliUIStringIdentifier.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIFrameSpriteButton.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIScreenMask.h"
@@ -18,6 +19,7 @@ namespace glimmora {
 
 void RegisterStudioComponents(ComponentRegistry& registry) {
   // One line for each component that content names.
+  registry.Add<ZuliCommon::DressOrganization::ZuliDressController>();
   registry.Add<ZuliGlobalSplash>();
   registry.Add<ZuliRoleFollowParticlePlayer>();
   registry.Add<ZuliRoleIdleAnimationPlayer>();

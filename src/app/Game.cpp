@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "ZuliCommon/SceneManagement/ZuliGlobalSplash.h"
 #include "app/Components.h"
 #include "desktop/DesktopDevice.h"
 #include "engine/assets/AssetSource.h"
@@ -13,6 +14,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
+#include "game/services/SplashServices.h"
 
 namespace glimmora {
 namespace {
@@ -43,6 +45,7 @@ Game::Game(GameSetup setup)
     : mWindow(OpenWindow(setup)),
       mWorld(std::make_unique<World>(mWindow.ScreenSize().width, mWindow.ScreenSize().height)) {
   mDevice = &DesktopDevice::Install(setup.desktop);
+  ZuliGlobalSplash::SetServices(GameSplashServices());
   if (!setup.level.empty() && !Resources().Find<Template>(kLevelFolder + setup.level)) {
     throw ContentError("There is no level \"" + setup.level + "\".");
   }

@@ -39,6 +39,7 @@ std::vector<fs::path> PictureFiles(const std::string& folder) {
   }
   std::ranges::sort(found, std::greater());
   std::vector<fs::path> paths;
+  paths.reserve(found.size());
   for (auto& [time, path] : found) paths.push_back(std::move(path));
   return paths;
 }
@@ -58,12 +59,12 @@ std::optional<std::string> Album::Save(const std::string& path, const std::strin
   return WriteNewFile(Folder() + "/" + name + ExtensionOf(path), *bytes);
 }
 
-std::vector<Album::Picture> Album::Pictures() const {
+std::vector<Album::Picture> Album::Pictures(int most) const {
   std::vector<fs::path> files = PictureFiles(Folder());
   for (fs::path& path : PictureFiles(mPicturesFolder)) files.push_back(std::move(path));
   std::vector<Picture> pictures;
   for (const fs::path& path : files) {
-    if (std::ssize(pictures) == kMostPictures) break;
+    if (std::ssize(pictures) == most) break;
     if (auto image = ReadPicture(path.string())) {
       pictures.push_back({path.string(), Downscaled(*image, kThumbnailSide)});
     }

@@ -112,6 +112,8 @@ void DesktopDevice::MountExpansionFile() {
 
 bool DesktopDevice::HasOpenDialog() const { return mDesktop->layer.HasOpenDialog(); }
 
+const Dialog* DesktopDevice::TopDialog() const { return mDesktop->layer.TopDialog(); }
+
 std::optional<Vec2> DesktopDevice::DialogButtonPlace(int number) const { return mDesktop->layer.ButtonPlace(number); }
 
 std::vector<std::string> DesktopDevice::ToastTexts() const { return mDesktop->layer.ToastTexts(); }

@@ -8,6 +8,7 @@
 namespace glimmora {
 
 struct Desktop;
+struct Dialog;
 
 // The desktop, passing for a phone.
 class DesktopDevice final : public Device {
@@ -19,6 +20,8 @@ class DesktopDevice final : public Device {
 
   // Whether a modal dialog takes the touches.
   bool HasOpenDialog() const;
+  // The dialog in front, or null.
+  const Dialog* TopDialog() const;
   // The middle of its first (1) or a later button, in pixels from the bottom left. Nothing when there is no such one.
   std::optional<Vec2> DialogButtonPlace(int number) const;
   // The toasts on screen, oldest first.

@@ -1,5 +1,7 @@
 #include "desktop/DesktopSettings.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Files.h"
@@ -11,7 +13,9 @@ constexpr std::string_view kFileScheme = "file://";
 
 std::string Resolved(std::string value, const std::string& streamingFolder) {
   if (value.starts_with(kFileScheme) && !value.starts_with("file:///")) {
-    value = std::string(kFileScheme) + streamingFolder + "/" + value.substr(kFileScheme.size());
+    std::string resolved(kFileScheme);
+    resolved.append(streamingFolder).append("/").append(value.substr(kFileScheme.size()));
+    value = std::move(resolved);
   }
   return value;
 }
@@ -26,7 +30,7 @@ std::map<std::string, std::string> ReadSettings(const std::string& file,
     const auto json = nlohmann::json::parse(TextOf(*bytes), nullptr, false);
     if (!json.is_object()) throw ContentError(file + " is not a JSON object");
     for (const auto& [key, value] : json.items()) {
-      if (!value.is_string()) throw ContentError(file + ": the setting " + key + " is not a text");
+      if (!value.is_string()) throw ContentError(fmt::format("{}: the setting {} is not a text", file, key));
       settings[key] = value.get<std::string>();
     }
   }

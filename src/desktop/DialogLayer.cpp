@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Overlay.h"
 
 namespace glimmora {
@@ -19,6 +20,7 @@ constexpr float kMessageSize = 27;
 constexpr float kLineHeight = 36;
 constexpr float kGap = 18;
 constexpr float kButtonHeight = 78;
+constexpr float kLeastButtonWidth = 230;
 constexpr float kPictureSide = 132;
 constexpr float kPictureGap = 12;
 constexpr float kCorner = 28;
@@ -59,6 +61,14 @@ int EstimatedLines(const std::string& text, float width, float size) {
 
 Vec2 Middle(Rect area) { return {area.x + area.width / 2, area.y + area.height / 2}; }
 
+// The middle square of a picture, so that a thumbnail keeps its shape.
+Rect SquareCrop(const Texture& texture) {
+  const auto width = static_cast<float>(texture.Width());
+  const auto height = static_cast<float>(texture.Height());
+  if (width > height) return {(1 - height / width) / 2, 0, height / width, 1};
+  return {0, (1 - width / height) / 2, 1, width / height};
+}
+
 }  // namespace
 
 DialogLayout DialogLayout::Of(const Dialog& dialog, PixelSize screen) {
@@ -68,8 +78,11 @@ DialogLayout DialogLayout::Of(const Dialog& dialog, PixelSize screen) {
   const int rows =
       (static_cast<int>(dialog.pictures.size()) + DialogLayer::kPictureColumns - 1) / DialogLayer::kPictureColumns;
   const float gridWidth = static_cast<float>(columns) * (kPictureSide + kPictureGap) * s - kPictureGap * s;
-  const float width = std::min(static_cast<float>(screen.width) - 2 * kPadding * s,
-                               std::max(kBoxWidth * s, gridWidth + 2 * kPadding * s));
+  const auto count = static_cast<float>(dialog.buttons.size());
+  const float buttonsWidth = count * kLeastButtonWidth * s + (count - 1) * kGap * s;
+  const float width =
+      std::min(static_cast<float>(screen.width) - 2 * kPadding * s,
+               std::max({kBoxWidth * s, gridWidth + 2 * kPadding * s, buttonsWidth + 2 * kPadding * s}));
   const float inner = width - 2 * kPadding * s;
   const int lines = EstimatedLines(dialog.message, inner, kMessageSize * s);
   const float messageHeight = static_cast<float>(lines) * kLineHeight * s;
@@ -86,14 +99,15 @@ DialogLayout DialogLayout::Of(const Dialog& dialog, PixelSize screen) {
   y += messageHeight;
   const float gridLeft = layout.box.x + (width - gridWidth) / 2;
   for (int i = 0; i < std::ssize(dialog.pictures); ++i) {
-    const auto column = static_cast<float>(i % DialogLayer::kPictureColumns);
-    const auto row = static_cast<float>(i / DialogLayer::kPictureColumns);
+    const int place = i;
+    const int rowNumber = place / DialogLayer::kPictureColumns;
+    const auto column = static_cast<float>(place % DialogLayer::kPictureColumns);
+    const auto row = static_cast<float>(rowNumber);
     layout.pictures.push_back({gridLeft + column * (kPictureSide + kPictureGap) * s,
                                y + kGap * s + row * (kPictureSide + kPictureGap) * s, kPictureSide * s,
                                kPictureSide * s});
   }
   if (rows > 0) y += gridHeight + kGap * s;
-  const auto count = static_cast<float>(dialog.buttons.size());
   const float buttonWidth = count > 0 ? (inner - (count - 1) * kGap * s) / count : 0;
   for (size_t i = 0; i < dialog.buttons.size(); ++i) {
     layout.buttons.push_back(
@@ -176,7 +190,10 @@ void DialogLayer::DrawDialog(const Dialog& dialog) const {
   const PixelSize screen = Screen();
   const DialogLayout layout = DialogLayout::Of(dialog, screen);
   const float s = layout.scale;
-  overlay.Fill({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}, kScrim);
+  const Rect everything{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  overlay.Fill(everything, kScrim);
+  // Shields the overlay's controls below, which the input's capture does not.
+  overlay.Area(everything, "dialog");
   const Rect& box = layout.box;
   overlay.Fill({box.x - kBorder * s, box.y - kBorder * s, box.width + 2 * kBorder * s, box.height + 2 * kBorder * s},
                kBorderColor, (kCorner + kBorder) * s);
@@ -187,7 +204,7 @@ void DialogLayer::DrawDialog(const Dialog& dialog) const {
   overlay.Text(layout.message, dialog.message, message);
   for (size_t i = 0; i < layout.pictures.size(); ++i) {
     overlay.Fill(layout.pictures[i], kPicturePlace, kCorner * s / 2);
-    overlay.Picture(layout.pictures[i], dialog.pictures[i]);
+    overlay.Picture(layout.pictures[i], dialog.pictures[i], kWhite, SquareCrop(*dialog.pictures[i]));
   }
   const std::vector<Finger>& fingers = Shared<Input>().AllFingers();
   for (size_t i = 0; i < layout.buttons.size(); ++i) {

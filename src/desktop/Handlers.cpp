@@ -10,8 +10,6 @@
 
 #include "engine/core/Text.h"
 
-extern char** environ;  // NOLINT(readability-identifier-naming): the C library's name.
-
 namespace glimmora {
 namespace {
 
@@ -27,7 +25,7 @@ std::string PercentEncoded(std::string_view text) {
   std::string encoded;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || Contains("@._+~", std::string_view(&c, 1))) {
+    if (std::isalnum(byte) || Contains("@._+~-", std::string_view(&c, 1))) {
       encoded += c;
     } else {
       encoded += fmt::format("%{:02X}", byte);
@@ -40,7 +38,7 @@ std::string FoundOnPath(const std::string& program) {
   if (Contains(program, "/")) return access(program.c_str(), X_OK) == 0 ? program : "";
   const char* path = std::getenv("PATH");
   for (const std::string& folder : Split(path ? path : "/usr/bin:/bin", ':')) {
-    const std::string candidate = (folder.empty() ? "." : folder) + "/" + program;
+    std::string candidate = (folder.empty() ? "." : folder) + "/" + program;
     if (access(candidate.c_str(), X_OK) == 0) return candidate;
   }
   return "";
@@ -65,6 +63,7 @@ bool LaunchProgram(const std::vector<std::string>& arguments) {
   const std::string program = FoundOnPath(arguments.at(0));
   if (program.empty()) return false;
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   pid_t child = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Files.h"
 #include "playtest/Playtest.h"
+#include "playtest/ShellSteps.h"
 #include "playtest/Steps.h"
 
 namespace {
@@ -78,6 +79,7 @@ int Play(const std::string& path, bool draw) {
     }
     line = 0;
     glimmora::Playtest test(setup);
+    glimmora::AddShellHooks(test);
     for (; next < steps.size(); ++next) {
       line = steps[next].line;
       RunStep(test, steps[next]);

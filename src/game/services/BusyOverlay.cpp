@@ -18,7 +18,9 @@ BusyOverlayLayout BusyOverlayLayout::ForScreen(int width, int height) {
   BusyOverlayLayout layout;
   layout.maskArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
   layout.textSize = height < kScreenHeightStep ? kTextSizeStep : kTextSizeStep * (height / kScreenHeightStep);
-  const auto top = static_cast<float>(layout.textSize + height / 2);
+  // Half the height, rounded down.
+  const int middle = height / 2;
+  const auto top = static_cast<float>(layout.textSize + middle);
   layout.textArea = {0, top, static_cast<float>(width), 2.f * static_cast<float>(layout.textSize)};
   return layout;
 }

@@ -12,7 +12,7 @@ struct BusyOverlayLayout {
   static BusyOverlayLayout ForScreen(int width, int height);
 
   Rect maskArea;
-  int textSize = 0;
+  int textSize = 16;
   Rect textArea;
 };
 

@@ -21,12 +21,16 @@ class GooglePlayObbDownloader final : public IGooglePlayObbDownloader {
   }
 
   const DownloadProgressInfo& GetDownloadProgressInfo() override {
-    if (!mDownloadClient) return mDownloadProgressInfo;
-    const auto info = mDownloadClient->Call<JavaRef>("GetProgressInfo");
-    mDownloadProgressInfo = {.OverallTotal = NotNull(info).Get<std::int64_t>("mOverallTotal"),
-                             .OverallProgress = info->Get<std::int64_t>("mOverallProgress"),
-                             .TimeRemaining = info->Get<std::int64_t>("mTimeRemaining"),
-                             .CurrentSpeed = info->Get<float>("mCurrentSpeed")};
+    if (const auto info = CallClient<JavaRef>("GetProgressInfo")) {
+      try {
+        mDownloadProgressInfo = {.OverallTotal = info->Get<std::int64_t>("mOverallTotal"),
+                                 .OverallProgress = info->Get<std::int64_t>("mOverallProgress"),
+                                 .TimeRemaining = info->Get<std::int64_t>("mTimeRemaining"),
+                                 .CurrentSpeed = info->Get<float>("mCurrentSpeed")};
+      } catch (const JavaFailure& failure) {
+        LogError("{}", failure.what());
+      }
+    }
     return mDownloadProgressInfo;
   }
 

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "desktop/DesktopTestKit.h"
+#include "desktop/ExpansionDownload.h"
+
+namespace glimmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string BulkContent() {
+  std::string picture(200000, '\0');
+  for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<char>(i * 7919 % 251);
+  return ZipOf({{"shell/title.png", picture}, {"levels/Empty.json", "[]"}});
+}
+
+bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit = 20s) {
+  for (const auto end = std::chrono::steady_clock::now() + limit; !done();) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+class ExpansionDownloadThreads : public testing::Test {
+ protected:
+  std::string Read(const std::string& path) {
+    const auto bytes = ReadWholeFile(path);
+    return bytes ? TextOf(*bytes) : "";
+  }
+
+  TempFolder folder;
+  std::string target = folder / "obb/main.1.org.glimmora.game.obb";
+};
+
+TEST_F(ExpansionDownloadThreads, ResumesWhereTheConnectionDroppedAndNamesTheFileWhenSound) {
+  const std::string content = BulkContent();
+  ContentServer server(content);
+  server.cutFirstAnswer = true;
+  std::filesystem::create_directories(folder / "obb");
+  ExpansionDownload download(target, server.Url());
+  download.Start();
+  ASSERT_TRUE(WaitFor([&] { return download.State() >= ExpansionDownload::kCompleted; }));
+  EXPECT_EQ(download.State(), ExpansionDownload::kCompleted);
+  EXPECT_EQ(Read(target), content);
+  EXPECT_FALSE(FileExists(download.PartPath()));
+  ASSERT_FALSE(server.ranges.empty());
+  EXPECT_NE(server.ranges.front(), "bytes=0-");
+  EXPECT_EQ(download.CurrentProgress().done, std::ssize(content));
+  EXPECT_EQ(download.CurrentProgress().total, std::ssize(content));
+}
+
+TEST_F(ExpansionDownloadThreads, ADamagedArchiveFailsAndLeavesNothing) {
+  std::string content = BulkContent();
+  content[content.size() / 3] ^= 0x5A;
+  ContentServer server(content);
+  ExpansionDownload download(target, server.Url());
+  download.Start();
+  ASSERT_TRUE(WaitFor([&] { return download.State() >= ExpansionDownload::kCompleted; }));
+  EXPECT_EQ(download.State(), ExpansionDownload::kFailed);
+  EXPECT_FALSE(download.IsFinished());
+  EXPECT_FALSE(FileExists(target));
+  EXPECT_FALSE(FileExists(download.PartPath()));
+}
+
+TEST_F(ExpansionDownloadThreads, PausesResumesAndAborts) {
+  const std::string content = BulkContent();
+  ContentServer server(content);
+  server.slow = true;
+  ExpansionDownload download(target, server.Url());
+  download.Start();
+  ASSERT_TRUE(WaitFor([&] { return download.CurrentProgress().done > 0; }));
+  download.Pause();
+  ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kPausedByRequest; }));
+  const auto paused = download.CurrentProgress().done;
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(download.CurrentProgress().done, paused);
+  download.Resume();
+  ASSERT_TRUE(WaitFor([&] { return download.CurrentProgress().done > paused; }));
+  download.Abort();
+  ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kFailedCancelled; }));
+  EXPECT_FALSE(FileExists(target));
+  EXPECT_FALSE(FileExists(download.PartPath()));
+
+  server.slow = false;
+  download.Start();
+  ASSERT_TRUE(WaitFor([&] { return download.IsFinished(); }));
+  EXPECT_EQ(Read(target), content);
+}
+
+TEST_F(ExpansionDownloadThreads, FailsAtOnceWithoutAnAddressOrWhereNothingCanBeWritten) {
+  ExpansionDownload unset(target, "");
+  unset.Start();
+  ASSERT_TRUE(WaitFor([&] { return unset.State() != ExpansionDownload::kIdle; }));
+  EXPECT_EQ(unset.State(), ExpansionDownload::kFailedFetchingUrl);
+
+  ContentServer server(BulkContent());
+  // A file stands where the folder should be.
+  ASSERT_TRUE(WriteWholeFile(folder / "locked", BytesOf("in the way")));
+  ExpansionDownload locked(folder / "locked/main.obb", server.Url());
+  locked.Start();
+  ASSERT_TRUE(WaitFor([&] { return locked.State() >= ExpansionDownload::kCompleted; }));
+  EXPECT_EQ(locked.State(), ExpansionDownload::kFailedStorageFull);
+  EXPECT_FALSE(FileExists(folder / "locked/main.obb"));
+}
+
+TEST_F(ExpansionDownloadThreads, WaitsForTheNetworkWhenNobodyAnswers) {
+  ExpansionDownload download(target, "http://127.0.0.1:1/main.obb");
+  download.Start();
+  ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kNetworkUnavailable; }));
+  EXPECT_FALSE(FileExists(target));
+  download.Abort();
+  ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kFailedCancelled; }));
+}
+
+TEST_F(ExpansionDownloadThreads, AFileThatIsThereIsComplete) {
+  ASSERT_TRUE(WriteWholeFile(target, BytesOf(BulkContent())));
+  ExpansionDownload download(target, "http://127.0.0.1:9/never");
+  download.Start();
+  EXPECT_TRUE(download.IsFinished());
+}
+
+}  // namespace
+}  // namespace glimmora
