@@ -94,6 +94,8 @@ Playtest::Playtest(PlaytestSetup setup) : mHome(MakeHome()), mDice(setup.seed) {
   mGame = std::make_unique<Game>(SetupOf(setup, mHome));
   SeedRandom(setup.seed);
   mGame->TheScreen().SetDrawing(setup.drawEveryFrame);
+  // Frames are drawn, and measured, without anti-aliasing; shots and the game's photos have it.
+  mGame->TheScreen().SetAntiAliasing(false);
 }
 
 Playtest::~Playtest() {
