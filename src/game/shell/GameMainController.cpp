@@ -106,6 +106,8 @@ void GameMainController::OnWake() {
 }
 
 void GameMainController::OnStart() {
+  // A second controller is on its way out.
+  if (SharedController().Get() != this) return;
   FindReferences();
   if (mScreenMask) {
     mScreenMask->SetMaskColor(kOpaqueWhite);
@@ -135,6 +137,7 @@ void GameMainController::FindReferences() {
 }
 
 void GameMainController::OnFrame() {
+  if (SharedController().Get() != this) return;
   if (mGameStatus == GameStatus::Init) Boot();
   if (mPluginManager && mPluginManager->BackKeyIsTouched()) ProcessBackKey();
 }

@@ -171,6 +171,15 @@ TEST_F(MainController, TheBackKeyOnTheTitleAsksOnceWhetherToQuit) {
   EXPECT_EQ(device.dialogs.alerts[0].second, "txt_prompt_exit_button_no");
 }
 
+TEST_F(MainController, ASecondControllerLeavesAtOnce) {
+  Boot();
+  const auto second = Build(R"({"name": "Again", "components": {"GameMainController": {}}})");
+  RunFrames(3);
+  EXPECT_FALSE(second->GetComponent<GameMainController>());
+  EXPECT_EQ(GameMainController::SharedController(), controller);
+  EXPECT_EQ(Logged("create new scene :"), 1);
+}
+
 class SmallScreen : public ShellTest {
  protected:
   SmallScreen() : ShellTest(960, 540) {}
