@@ -55,9 +55,13 @@ class ShellTest : public WorldTest {
 
   // Builds the game level and runs its first frames, up to the title's play.
   void Boot() {
+    BuildLevel();
+    RunFrames(4);
+  }
+  // Only builds it.
+  void BuildLevel() {
     Build(kLevel);
     controller = GameMainController::SharedController();
-    RunFrames(4);
   }
 
   Ref<GameSceneManagerBase> Scene() const { return controller->CurrentSceneManager(); }
