@@ -19,8 +19,8 @@ namespace glimmora {
 
 void RegisterStudioComponents(ComponentRegistry& registry) {
   // One line for each component that content names.
-  registry.Add<ZuliGlobalSplash>();
   registry.Add<ZuliCommon::DressOrganization::ZuliDressController>();
+  registry.Add<ZuliGlobalSplash>();
   registry.Add<ZuliRoleFollowParticlePlayer>();
   registry.Add<ZuliRoleIdleAnimationPlayer>();
   registry.Add<ZuliSceneObjectFollow>();

@@ -5,9 +5,9 @@
 #include <iterator>
 
 #include "engine/assets/Files.h"
-#include "playtest/GenericSteps.h"
 #include "playtest/Playtest.h"
 #include "playtest/ShellSteps.h"
+#include "playtest/Steps.h"
 
 namespace {
 
@@ -72,8 +72,7 @@ int Play(const std::string& path, bool draw) {
     setup.drawEveryFrame = draw;
     setup.contentFolder = glimmora::ContentFolderOf("/proc/self/exe");
     size_t next = TakeSetup(steps, setup, line);
-    glimmora::AddGenericSteps();
-    glimmora::AddShellSteps();
+    glimmora::AddAllSteps();
     for (size_t index = next; index < steps.size(); ++index) {
       line = steps[index].line;
       CheckKnown(steps[index]);

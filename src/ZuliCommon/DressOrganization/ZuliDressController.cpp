@@ -86,6 +86,11 @@ void ZuliDressController::InitStatusStepPrograssDatas() {
 }
 
 void ZuliDressController::PrepareDressDatas() {
+  // The catalogue is linked once a run: the characters' outfits point into it.
+  if (mDressCharacterDatas) {
+    LogWarning("ZuliDressMainController->PrepareDressDatas: the wardrobe is already prepared.");
+    return;
+  }
   mAssetManager = &ZuliDressAssetManager::SharedManager();
   if (!mAssetManager->AllAssetDataInited()) {
     LogError("ZuliDressMainController->PrepareDressDatas: the game has not registered every wardrobe setting yet !");

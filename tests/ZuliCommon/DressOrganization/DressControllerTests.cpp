@@ -2,7 +2,11 @@
 
 #include "WardrobeTest.h"
 #include "ZuliCommon/DressOrganization/ZuliDressClashes.h"
+#include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
+#include "ZuliCommon/SceneManagement/ZuliSceneObjectShadow.h"
 #include "engine/animation/Animation.h"
+#include "engine/assets/Field.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -45,6 +49,9 @@ TEST_F(DressController, WaitsForTheGamesSettingsAndTakesAStepAFrame) {
   EXPECT_EQ(frames, 5);
   EXPECT_FLOAT_EQ(engine.BasicDressPrepareTotalProgress(), 0.5f);
   EXPECT_EQ(Logged("- ZuliDressMainController: Basic Data is Ready."), 1);
+  // The catalogue is linked once.
+  engine.PrepareDressDatas();
+  EXPECT_TRUE(engine.AllsDressDataPrepareIsReady());
 
   engine.PrepareBasicDress();
   EXPECT_EQ(Logged("ZuliDressMainController->PrepareBasicDress: main character not be set !"), 1);
@@ -326,6 +333,36 @@ TEST_F(DressController, AHatSitsOnEachHair) {
   controller->PrepareAddStyleItem("hair_bob", Item("hair_bob"));
   ASSERT_TRUE(Apply());
   EXPECT_EQ(hatOffset(), offsetFor("hair_bob"));
+}
+
+}  // namespace
+}  // namespace glimmora::ZuliCommon::DressOrganization
+
+namespace glimmora::ZuliCommon::DressOrganization {
+namespace {
+
+TEST_F(DressController, GivesEachCharacterAShadowThatShowsOnceDressed) {
+  controller->SetShadowTemplate(std::make_shared<Template>(
+      std::make_unique<Document>("shadow.json", R"({"name": "shadow", "components": {"MeshRenderer": {}}})")));
+  ASSERT_TRUE(PrepareData());
+  const auto heroine = MakeCharacter("heroine");
+  controller->SetDressCharacter(heroine, "character");
+  const auto shadow = heroine->Object().GetComponentInChildren<ZuliSceneObjectShadow>();
+  ASSERT_TRUE(shadow);
+  EXPECT_EQ(shadow->followingRootTrans, heroine->Find("character"));
+  const auto renderer = shadow->Object().GetComponent<Renderer>();
+  EXPECT_FALSE(renderer->Enabled());
+  // Selecting her again makes no second shadow.
+  controller->SetDressCharacter(heroine, "character");
+  EXPECT_EQ(heroine->Object().GetComponentsInChildren<ZuliSceneObjectShadow>().size(), 1);
+  controller->PrepareBasicDress();
+  ASSERT_TRUE(RunUntil([&] { return controller->AllBasicDressPrepareIsReady(); }, 10));
+  controller->UpdateStyleItems(false, false, true);
+  EXPECT_TRUE(renderer->Enabled());
+  controller->CleanDressCharacter(heroine);
+  RunFrames();
+  EXPECT_FALSE(shadow);
+  EXPECT_FALSE(heroine->Object().GetComponent<ZuliRoleIdleAnimationPlayer>());
 }
 
 }  // namespace

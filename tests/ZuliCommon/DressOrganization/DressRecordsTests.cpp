@@ -2,6 +2,7 @@
 
 #include "ZuliCommon/DressOrganization/ZuliDressCatalogue.h"
 #include "ZuliCommon/DressOrganization/ZuliDressClashes.h"
+#include "engine/core/SceneObject.h"
 #include "support/WorldTest.h"
 
 namespace glimmora::ZuliCommon::DressOrganization {
@@ -32,9 +33,8 @@ TEST(DressSlotItemInfo, ClashesOnlyOnACommonLayerOfACommonSlot) {
   const std::vector<Case> cases{
       {"disjoint slots", Slots({{kFootRight, 0xFF}}), true},
       {"shared slot, other layers", Slots({{kChest, 0b0101}}), true},
-      {"one common layer bit", Slots({{kChest, 0b0011}, {kFootRight, 0}}), false},
-      {"common layer of a slot that the mask leaves out", Slots({{kFootRight, 1}}), true},
-      {"the highest slot", Slots({{kFootRight, 1}}), true},
+      {"one common layer bit, whatever the other slots hold", Slots({{kChest, 0b0011}, {kFootRight, 0}}), false},
+      {"a common layer of the second shared slot", Slots({{kChest, 0b0100}, {kWaist, 0b0001}}), false},
   };
   for (const Case& test : cases) EXPECT_EQ(tops.IsCompatible(&test.other), test.compatible) << test.what;
   EXPECT_TRUE(tops.IsCompatible(nullptr));
@@ -189,6 +189,71 @@ TEST(DressClashes, LeavesNoTwoQueuedItemsThatClash) {
     }
     EXPECT_FALSE(staying.empty());
   }
+}
+
+}  // namespace
+}  // namespace glimmora::ZuliCommon::DressOrganization
+
+namespace glimmora::ZuliCommon::DressOrganization {
+namespace {
+
+TEST(DressRecordTexts, NameTheirClassWithItsNamespace) {
+  ZuliDressGlobalItemInfo entry;
+  entry.id = 2;
+  entry.name = "gala";
+  entry.version = 3;
+  entry.path = "gala";
+  EXPECT_EQ(entry.ToString(),
+            "[ZuliCommon.DressOrganization.ZuliDressGlobalItemInfo]: name-[gala], id-[2], ver-[3], path-[gala]");
+  ZuliDressStyleItemInfo item;
+  item.icon = "tee";
+  item.iconInUiAtlas = "icons_tops";
+  item.isBasic = true;
+  item.id = 4;
+  item.category = "tops";
+  item.modelPack = "wardrobe";
+  item.modelItem = "tee";
+  EXPECT_EQ(item.ToString(),
+            "[ZuliCommon.DressOrganization.ZuliDressStyleItemInfo]: icon-[tee], in_uiatlas-[icons_tops], isBasic-[True]"
+            "\nid-[4], category-[tops], model_pack-[wardrobe], asset_item-[tee]");
+  ZuliDressSlotItemInfo slot;
+  slot.name = "tops";
+  slot.slotLayerMaskCodes[9] = 2;
+  EXPECT_EQ(slot.ToString(), "[ZuliCommon.DressOrganization.ZuliDressSlotItemInfo]: , name-[tops]\n9: 2, ");
+}
+
+}  // namespace
+}  // namespace glimmora::ZuliCommon::DressOrganization
+
+namespace glimmora::ZuliCommon::DressOrganization {
+namespace {
+
+struct FakeIcon final : Component, IZuliUIDressIconWidget {
+  void SetItemData(ZuliDressIconCategoryItemData* data) override { item = data; }
+  ZuliDressIconCategoryItemData* ItemData() const override { return item; }
+  void SetSelected(bool value) override { selected = value; }
+  bool Selected() const override { return selected; }
+  void SetIsNew(bool value) override { isNew = value; }
+  bool IsNew() const override { return isNew; }
+
+  ZuliDressIconCategoryItemData* item = nullptr;
+  bool selected = false;
+  bool isNew = false;
+};
+
+TEST(DressIconLink, SelectsTheIconWhileItLives) {
+  World world(100, 100);
+  ZuliDressStyleItemInfo record;
+  ZuliDressStyleCategoryItemData item;
+  item.itemInfo = &record;
+  item.SelectIcon(true);
+  const auto icon = SceneObject::Create("icon")->AddComponent<FakeIcon>();
+  item.linkedUiIconItem = icon.Get();
+  item.SelectIcon(true);
+  EXPECT_TRUE(icon->selected);
+  DestroyNow(Ref<SceneObject>(&icon->Object()));
+  EXPECT_FALSE(item.LinkedIcon());
+  item.SelectIcon(false);
 }
 
 }  // namespace

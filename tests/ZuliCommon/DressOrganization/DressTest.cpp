@@ -1,9 +1,6 @@
 #include "DressTest.h"
 
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include "BundleFiles.h"
@@ -17,14 +14,9 @@ namespace {
 
 struct Host final : Component {};
 
-int gFolderCount = 0;
-
 }  // namespace
 
-DressTest::DressTest(int screenHeight)
-    : WorldTest(1366, screenHeight),
-      mFolder(std::filesystem::temp_directory_path() /
-              ("dress-" + std::to_string(::getpid()) + "-" + std::to_string(++gFolderCount))) {
+DressTest::DressTest(int screenHeight) : WorldTest(1366, screenHeight) {
   DeviceFacts facts;
   facts.platform = Platform::Android;
   facts.streamingFolder = StreamingFolder();
@@ -33,8 +25,6 @@ DressTest::DressTest(int screenHeight)
   Resources().Mount(std::make_shared<FolderSource>(GLIMMORA_SOURCE_FOLDER "/content/boot"));
   ZuliAssetRefData::SetRoutineHost(Spawn<Host>("downloads"));
 }
-
-DressTest::~DressTest() { std::filesystem::remove_all(mFolder); }
 
 void DressTest::WriteFile(const std::string& path, const Bytes& bytes) {
   WriteWholeFile(path.starts_with('/') ? path : StreamingFolder() + "/" + path, bytes);

@@ -4,6 +4,7 @@
 
 #include "ZuliCommon/DressOrganization/ZuliDressAssetManager.h"
 #include "engine/core/Component.h"
+#include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
 namespace glimmora::ZuliCommon::DressOrganization {
@@ -14,13 +15,12 @@ using nlohmann::json;
 class DressTest : public WorldTest {
  protected:
   explicit DressTest(int screenHeight = 768);
-  ~DressTest() override;
 
   // Below the streaming folder, or an absolute path.
   void WriteFile(const std::string& path, const Bytes& bytes);
   void WriteRecord(const std::string& path, const json& record);
-  std::string StreamingFolder() const { return mFolder + "/streaming"; }
-  std::string CacheFolder() const { return mFolder + "/cache"; }
+  std::string StreamingFolder() const { return mFolder / "streaming"; }
+  std::string CacheFolder() const { return mFolder / "cache"; }
 
   ZuliDressAssetManager& Store() { return ZuliDressAssetManager::SharedManager(); }
   // Runs frames, each after a short pause, until `done` holds or that much real time has passed, as downloads need.
@@ -30,7 +30,7 @@ class DressTest : public WorldTest {
   bool LoadPacks(ZuliDressAssetManager& store, float seconds = 5);
 
  private:
-  std::string mFolder;
+  TempFolder mFolder;
 };
 
 // Records of a small catalogue, which a test changes before it writes them.

@@ -1,9 +1,5 @@
 #include "WardrobeTest.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "ZuliCommon/Components.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIWidgetData.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimPlayerData.h"
@@ -44,13 +40,11 @@ void RegisterSettings(ZuliDressAssetManager& store) {
 
 }  // namespace
 
-WardrobeTest::WardrobeTest()
-    : RenderTest(400, 600),
-      mCache(std::filesystem::temp_directory_path() / ("wardrobe-cache-" + std::to_string(::getpid()))) {
+WardrobeTest::WardrobeTest() : RenderTest(400, 600) {
   DeviceFacts facts;
   facts.platform = Platform::Android;
   facts.streamingFolder = kShare + "/streaming";
-  facts.cacheFolder = mCache;
+  facts.cacheFolder = mCache.Path();
   InstallDevice(std::make_unique<Device>(facts));
   RegisterStudioComponents(Shared<ComponentRegistry>());
   Resources().Mount(std::make_shared<FolderSource>(kShare + "/boot"));
@@ -58,8 +52,6 @@ WardrobeTest::WardrobeTest()
   controller = SceneObject::Create("dress controller")->AddComponent<ZuliDressController>();
   RegisterSettings(Store());
 }
-
-WardrobeTest::~WardrobeTest() { std::filesystem::remove_all(mCache); }
 
 Ref<Transform> WardrobeTest::MakeCharacter(const std::string& name) {
   const auto object = SceneObject::Create(name);

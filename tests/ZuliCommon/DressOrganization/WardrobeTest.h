@@ -2,6 +2,7 @@
 
 #include "ZuliCommon/DressOrganization/ZuliDressController.h"
 #include "support/RenderTest.h"
+#include "support/TempFolder.h"
 
 namespace glimmora::ZuliCommon::DressOrganization {
 
@@ -10,7 +11,6 @@ namespace glimmora::ZuliCommon::DressOrganization {
 class WardrobeTest : public RenderTest {
  protected:
   WardrobeTest();
-  ~WardrobeTest() override;
 
   ZuliDressAssetManager& Store() { return ZuliDressAssetManager::SharedManager(); }
   // The heroine's rig, with "character" as its root bone.
@@ -30,7 +30,7 @@ class WardrobeTest : public RenderTest {
   Ref<ZuliDressController> controller;
 
  private:
-  std::string mCache;
+  TempFolder mCache;
 };
 
 }  // namespace glimmora::ZuliCommon::DressOrganization
