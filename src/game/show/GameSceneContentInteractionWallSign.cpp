@@ -34,7 +34,7 @@ void GameSceneContentInteractionWallSign::CleanRes() {
 }
 
 Ref<Transform> GameSceneContentInteractionWallSign::PenBone() const {
-  if (const auto bone = targetChildTrans->Find(penBindBoneName)) return bone;
+  if (auto bone = targetChildTrans->Find(penBindBoneName)) return bone;
   // A skeleton with a joint more along the arm still has the hand by its name.
   const auto slash = penBindBoneName.rfind('/');
   return targetChildTrans->FindDescendant(slash == std::string::npos ? penBindBoneName
