@@ -18,6 +18,7 @@
 #include "game/shell/GameUISpriteIDButton.h"
 #include "game/show/ColorfulFirework.h"
 #include "game/show/GameRedCarpetStation.h"
+#include "game/show/GameScreenshotCapture.h"
 #include "game/show/RedCarpetSceneContainer.h"
 
 namespace glimmora {
@@ -286,6 +287,10 @@ void GameRedCarpetSceneManger::StopAllFlows() {
   for (const auto& interaction : mSceneInteractions) {
     if (const auto station = dynamic_cast<GameRedCarpetStation*>(interaction.Get())) station->Abort();
   }
+  // A preview still open, as when she walks into the gate, goes with the scene and frees the screen.
+  if (mGameScreenshotCapture) DestroyNow(Ref<SceneObject>(&mGameScreenshotCapture->Object()));
+  mGameScreenshotCapture = nullptr;
+  mIsScreenshotCapturing = false;
   mInteractionIsProcessing = false;
   mCharacterIsWalking = false;
   mCurDragedTempTrans = nullptr;
