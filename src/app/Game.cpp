@@ -4,14 +4,17 @@
 
 #include <filesystem>
 
+#include "ZuliCommon/SceneManagement/ZuliGlobalSplash.h"
 #include "app/Components.h"
 #include "desktop/DesktopDevice.h"
+#include "engine/assets/AssetSource.h"
 #include "engine/assets/Levels.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
+#include "game/services/SplashServices.h"
 
 namespace glimmora {
 namespace {
@@ -27,7 +30,11 @@ void KeepLargeBlocks() {
   mallopt(M_MMAP_THRESHOLD, kMapThreshold);
 }
 
+// Checks that the content is there before the window opens.
 Window OpenWindow(const GameSetup& setup) {
+  if (!std::filesystem::is_directory(setup.desktop.dataFolder + "/boot")) {
+    throw ContentError("There is no content in " + setup.desktop.dataFolder + ".");
+  }
   KeepLargeBlocks();
   return {kTitle, setup.size, setup.mode};
 }
@@ -38,6 +45,7 @@ Game::Game(GameSetup setup)
     : mWindow(OpenWindow(setup)),
       mWorld(std::make_unique<World>(mWindow.ScreenSize().width, mWindow.ScreenSize().height)) {
   mDevice = &DesktopDevice::Install(setup.desktop);
+  ZuliGlobalSplash::SetServices(GameSplashServices());
   if (!setup.level.empty() && !Resources().Find<Template>(kLevelFolder + setup.level)) {
     throw ContentError("There is no level \"" + setup.level + "\".");
   }

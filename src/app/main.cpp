@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #include <utility>
 
 #include "app/CommandLine.h"
@@ -15,11 +16,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Where the display does not hold frames back, they come no faster than this.
+constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 60);
+
 void Play(glimmora::GameSetup setup) {
   glimmora::Game game(std::move(setup));
   glimmora::WindowEvents events(game);
   auto last = Clock::now();
   while (events.Pump() && !game.TheWorld().QuitRequested()) {
+    std::this_thread::sleep_until(last + kShortestFrame);
     const auto now = Clock::now();
     const float seconds = std::chrono::duration<float>(now - std::exchange(last, now)).count();
     // A paused game runs no frames, and the time that it was paused does not count.

@@ -59,12 +59,12 @@ std::optional<std::string> Album::Save(const std::string& path, const std::strin
   return WriteNewFile(Folder() + "/" + name + ExtensionOf(path), *bytes);
 }
 
-std::vector<Album::Picture> Album::Pictures() const {
+std::vector<Album::Picture> Album::Pictures(int most) const {
   std::vector<fs::path> files = PictureFiles(Folder());
   for (fs::path& path : PictureFiles(mPicturesFolder)) files.push_back(std::move(path));
   std::vector<Picture> pictures;
   for (const fs::path& path : files) {
-    if (std::ssize(pictures) == kMostPictures) break;
+    if (std::ssize(pictures) == most) break;
     if (auto image = ReadPicture(path.string())) {
       pictures.push_back({path.string(), Downscaled(*image, kThumbnailSide)});
     }

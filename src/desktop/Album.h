@@ -16,7 +16,6 @@ class Album {
 
   static constexpr int kThumbnailSide = 160;
   static constexpr int kLargestPickedSide = 2048;
-  static constexpr int kMostPictures = 48;
 
   explicit Album(std::string picturesFolder) : mPicturesFolder(std::move(picturesFolder)) {}
 
@@ -25,8 +24,9 @@ class Album {
   // Answers the new file's path.
   std::optional<std::string> Save(const std::string& path, const std::string& title) const;
 
-  // The newest pictures of the pictures folder and the album, each with a small copy. What is no picture is left out.
-  std::vector<Picture> Pictures() const;
+  // The newest pictures of the album and the pictures folder, at most `most`, each with a small copy. What is no
+  // picture is left out.
+  std::vector<Picture> Pictures(int most) const;
   // The picture as a PNG of at most `kLargestPickedSide`, written to `copyPath`. False when it cannot be read or
   // written.
   static bool CopyForGame(const std::string& path, const std::string& copyPath);

@@ -37,8 +37,7 @@ void DesktopDialogs::ShowToast(const std::string& message, ToastLength length) {
 }
 
 void DesktopDialogs::PickFromAlbum(const std::string& pictureName) {
-  std::vector<Album::Picture> found = mAlbum.Pictures();
-  found.resize(std::min<size_t>(found.size(), DialogLayer::kPictureColumns * DialogLayer::kPictureRows));
+  std::vector<Album::Picture> found = mAlbum.Pictures(DialogLayer::kPictureColumns * DialogLayer::kPictureRows);
   Dialog picker{.title = kPickerTitle, .message = found.empty() ? kNoPicturesText : "", .buttons = {kCancelText}};
   std::vector<std::string> paths;
   for (Album::Picture& picture : found) {

@@ -17,10 +17,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kPatience = std::chrono::milliseconds(100);
 constexpr auto kRetryDelay = std::chrono::seconds(1);
+constexpr auto kNetworkRetry = std::chrono::seconds(10);
 constexpr auto kSpeedWindow = std::chrono::milliseconds(500);
 // Attempts in a row that bring nothing before the download waits for the player.
 constexpr int kFruitlessAttempts = 5;
-constexpr int kNetworkUnavailable = 6;
 // What `Attempt` answers when it was cut off, or has to start again from nothing.
 constexpr int kCutOff = -1;
 constexpr int kStartAgain = -2;
@@ -65,6 +65,7 @@ void ExpansionDownload::Resume() {
   {
     const std::scoped_lock lock(mMutex);
     if (mWish == Wish::Pause) mWish = Wish::Run;
+    mNudged = true;
   }
   mWoken.notify_all();
 }
@@ -103,12 +104,15 @@ void ExpansionDownload::Run() {
       return;
     }
     if (fruitless == kFruitlessAttempts) {
+      // As on a phone, the download waits for the network and then goes on by itself.
       fruitless = 0;
-      Wish running = Wish::Run;
-      if (mWish.compare_exchange_strong(running, Wish::Pause)) mState = kNetworkUnavailable;
+      mState = kNetworkUnavailable;
+      std::unique_lock lock(mMutex);
+      mWoken.wait_for(lock, kNetworkRetry, [&] { return mWish != Wish::Run || mNudged.exchange(false); });
+      continue;
     }
     if (mWish == Wish::Pause) {
-      if (mState != kNetworkUnavailable) mState = kPausedByRequest;
+      mState = kPausedByRequest;
       std::unique_lock lock(mMutex);
       mWoken.wait(lock, [&] { return mWish != Wish::Pause; });
       continue;

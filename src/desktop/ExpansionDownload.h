@@ -41,7 +41,8 @@ class ExpansionDownload {
   bool IsFinished() const { return mState == kCompleted; }
   Progress CurrentProgress() const;
 
-  static constexpr int kIdle = 1, kConnecting = 3, kDownloading = 4, kCompleted = 5, kPausedByRequest = 7;
+  static constexpr int kIdle = 1, kConnecting = 3, kDownloading = 4, kCompleted = 5, kNetworkUnavailable = 6;
+  static constexpr int kPausedByRequest = 7;
   static constexpr int kFailedFetchingUrl = 16, kFailedStorageFull = 17, kFailedCancelled = 18, kFailed = 19;
 
  private:
@@ -61,6 +62,8 @@ class ExpansionDownload {
   std::atomic<float> mSpeed = 0;
   std::atomic<Wish> mWish = Wish::Run;
   std::atomic<bool> mEnded = false;
+  // Resuming while it waits for the network tries again at once.
+  std::atomic<bool> mNudged = false;
   std::mutex mMutex;
   std::condition_variable mWoken;
   std::thread mThread;

@@ -7,10 +7,12 @@ from pathlib import Path
 
 from art.sheets.catalogue import Catalogue, read_record
 from art.sheets.outfit import clash
+from art.sheets.sheets import clips
 
 ROOT = Path(__file__).resolve().parents[2]
 SHARE = Path(os.environ.get("GLIMMORA_BUILD", ROOT / "build")) / "share" / "glimmora"
 
+DRESS_POSES = {f"dress_00{number}" for number in range(1, 6)}
 AT_LEAST = {
     6: "tops dress pants skirt hair shoes eyeshadow eyeline lipstick lip_gloss rouge",
     4: "stockings hat necklace earrings scarf glasses package eyelash eyebrows_shap pupil facepainting",
@@ -42,6 +44,11 @@ class ShippedCatalogueTest(unittest.TestCase):
             self.assertEqual(set(hat.asset["OffsetLinkAsset"]), hairs, hat.name)
         others = [entry.name for entry in self.catalogue.items.values() if entry.asset["Offsets"]]
         self.assertEqual(set(others), {hat.name for hat in self.catalogue.in_category("hat")})
+
+    def test_the_poses_that_categories_ask_for_are_dress_poses(self):
+        poses = DRESS_POSES & set(clips(self.catalogue))
+        for name, category in self.catalogue.categories.items():
+            self.assertLessEqual(set(category["specAnims"]), poses, name)
 
     def test_every_suit_can_be_worn_whole(self):
         suits = {}

@@ -65,7 +65,7 @@ class DesktopDeviceTest : public WorldTest {
     ASSERT_TRUE(WriteWholeFile(path, BytesOf(content)));
   }
 
-  ScratchFolder home;
+  TempFolder home;
   DesktopDevice* device = nullptr;
   std::vector<std::vector<std::string>> launched;
   bool handlersExist = true;
@@ -185,7 +185,10 @@ TEST_F(DesktopDeviceTest, OtherPlatformsHaveNeitherJavaNorDialogs) {
   EXPECT_FALSE(device->HasOpenDialog());
 }
 
-TEST_F(DesktopDeviceTest, ASettingsTestSourceIsACameraWhosePicturesReachATexture) {
+// GStreamer plays on threads of its own.
+class DesktopCameraThreads : public DesktopDeviceTest {};
+
+TEST_F(DesktopCameraThreads, ASettingsTestSourceIsACameraWhosePicturesReachATexture) {
   DeviceProfile profile;
   profile.realCameras = false;
   Install(profile, {{"camera_front", "test:ball"}, {"camera_back", home / "Pictures/still.png"}});
@@ -212,7 +215,7 @@ TEST_F(DesktopDeviceTest, ASettingsTestSourceIsACameraWhosePicturesReachATexture
   EXPECT_FALSE(device->OpenCamera("no such camera", {}));
 }
 
-TEST_F(DesktopDeviceTest, AVideoFilePlaysAndAMissingOneSaysWhy) {
+TEST_F(DesktopCameraThreads, AVideoFilePlaysAndAMissingOneSaysWhy) {
   Install();
   WriteFile(home / "cache/clip.png", PngOf(24, 12));
   const auto video = device->OpenVideo(home / "cache/clip.png");

@@ -42,7 +42,7 @@ class DialogPictureTest : public RenderTest {
     RunFrames(3);
   }
 
-  ScratchFolder home;
+  TempFolder home;
   DesktopDevice* device = nullptr;
 };
 
@@ -69,6 +69,12 @@ TEST_F(DialogPictureTest, PermissionPromptChooserAndPicker) {
       JavaClass("android.content.Intent")->Call<JavaRef>("createChooser", intent, "choose share method");
   activity->Call("startActivity", chooser);
   Look("share-chooser");
+  TapAway();
+
+  const auto action = JavaClass("android.provider.Settings")->Get<std::string>("ACTION_APPLICATION_DETAILS_SETTINGS");
+  const auto uri = JavaClass("android.net.Uri")->Call<JavaRef>("parse", "package:org.glimmora.game");
+  activity->Call("startActivity", NewJavaObject("android.content.Intent", action, uri));
+  Look("app-settings");
   TapAway();
 
   for (int i = 0; i < 8; ++i) {

@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Picking.h"
 #include "engine/ui/Widget.h"
 
 namespace glimmora {
@@ -67,14 +68,14 @@ double ResidentMegabytes() {
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
-// The middle of what shows of an object: its widget's rectangle, its mesh, or else its origin.
-Vec3 MiddleOf(SceneObject& object) {
-  if (const auto widget = object.GetComponent<Widget>()) {
-    const Rect rect = widget->LocalRect();
-    return object.Trans().TransformPoint({rect.x + rect.width / 2, rect.y + rect.height / 2, 0});
-  }
-  if (const auto renderer = object.GetComponent<Renderer>()) return renderer->WorldBounds().center;
-  return object.Trans().Position();
+// The middle of a mesh, or else where the UI would touch the object.
+std::optional<Vec2> PlaceOnScreen(SceneObject& object) {
+  const auto renderer = object.GetComponent<Renderer>();
+  if (!renderer || object.GetComponent<Widget>()) return ScreenPointOf(object);
+  const auto camera = Camera::ForLayer(object.Layer());
+  if (!camera) return std::nullopt;
+  const Vec3 point = camera->WorldToScreen(renderer->WorldBounds().center);
+  return point.z > 0 ? std::optional(Vec2(point)) : std::nullopt;
 }
 
 int FramesFor(float seconds) {
@@ -183,12 +184,7 @@ Vec2 Playtest::PlaceOf(const std::string& name) {
   for (const auto& finder : mPlaceFinders) {
     if ((place = finder(*object))) break;
   }
-  if (!place) {
-    const auto camera = Camera::ForLayer(object->Layer());
-    if (!camera) throw StepFailure(fmt::format("no camera shows \"{}\"", name));
-    const Vec3 point = camera->WorldToScreen(MiddleOf(*object));
-    if (point.z > 0) place = Vec2(point);
-  }
+  if (!place) place = PlaceOnScreen(*object);
   const bool onScreen = place && place->x >= 0 && place->y >= 0 && place->x < static_cast<float>(ScreenWidth()) &&
                         place->y < static_cast<float>(ScreenHeight());
   if (!onScreen) throw StepFailure(fmt::format("\"{}\" is not on the screen", name));

@@ -28,7 +28,7 @@ struct PlaytestSetup {
 
 // What the monkey needs to know of the game that it plays. Each may be left empty.
 struct MonkeyHooks {
-  // Places on the screen where a touch would make something happen.
+  // Places on the screen where a touch would make something happen; by default those of the UI's touch listeners.
   std::function<std::vector<Vec2>()> responsivePlaces;
   // Whether a switch between scenes is running.
   std::function<bool()> isSwitching;

@@ -5,8 +5,9 @@
 #include <iterator>
 
 #include "engine/assets/Files.h"
-#include "playtest/GenericSteps.h"
 #include "playtest/Playtest.h"
+#include "playtest/ShellSteps.h"
+#include "playtest/Steps.h"
 
 namespace {
 
@@ -71,13 +72,14 @@ int Play(const std::string& path, bool draw) {
     setup.drawEveryFrame = draw;
     setup.contentFolder = glimmora::ContentFolderOf("/proc/self/exe");
     size_t next = TakeSetup(steps, setup, line);
-    glimmora::AddGenericSteps();
+    glimmora::AddAllSteps();
     for (size_t index = next; index < steps.size(); ++index) {
       line = steps[index].line;
       CheckKnown(steps[index]);
     }
     line = 0;
     glimmora::Playtest test(setup);
+    glimmora::AddShellHooks(test);
     for (; next < steps.size(); ++next) {
       line = steps[next].line;
       RunStep(test, steps[next]);

@@ -8,9 +8,11 @@
 #include "engine/core/SceneObject.h"
 
 namespace glimmora {
-
 class Material;
 class Texture;
+}  // namespace glimmora
+
+namespace glimmora::ZuliCommon::MakeupSalon {
 
 // Paints make-up into a private copy of a scene object's texture. It binds once, when it is made: it takes the
 // renderer's own material, copies the texture under one of its properties into a readable texture without mip maps,
@@ -75,4 +77,4 @@ class ZuliMakeupPaintKit {
   bool mIsEraseMode = false;
 };
 
-}  // namespace glimmora
+}  // namespace glimmora::ZuliCommon::MakeupSalon

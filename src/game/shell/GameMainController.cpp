@@ -167,8 +167,9 @@ void GameMainController::BuildSceneTable() {
 
 void GameMainController::CreateGestureRecognizers() {
   ResetHints();
+  // The recognisers share one object, which they give the library's root when it has none.
   const auto root = GetComponentInChildren<GestureRoot>(Among::All);
-  mGestureRoot = root ? Ref<SceneObject>(&root->Object()) : Ref<SceneObject>(&Object());
+  mGestureRoot = root ? Ref<SceneObject>(&root->Object()) : SceneObject::Create("Gestures", &Trans());
   mTapRecognizer = mGestureRoot->AddComponent<TapRecognizer>();
   mDragRecognizer = mGestureRoot->AddComponent<DragRecognizer>();
   mTwoFingerDragRecognizer = mGestureRoot->AddComponent<DragRecognizer>();

@@ -6,6 +6,8 @@
 
 #include "BundleFiles.h"
 #include "DressTest.h"
+#include "engine/assets/Files.h"
+#include "engine/render/Image.h"
 
 namespace glimmora::ZuliCommon::DressOrganization {
 namespace {
@@ -99,6 +101,14 @@ TEST_F(DressDownloads, DownloadsPacksOnceAndAgainForANewVersion) {
   EXPECT_EQ(server.Requests("/v/everyday.infab"), 1);
   EXPECT_EQ(server.Requests("/v/wardrobe.modab"), 1);
   EXPECT_EQ(PrioBackgrounds(Store()), std::vector<std::string>{"bg_v1"});
+  // An item's bundles lie beside its pack on the server.
+  const Bytes png = EncodePng(Image(2, 2, {255, 255, 255, 255}));
+  server.Serve("/v/tee_print.texab", BundleBytes("tee_print", {{"tee_print.png", TextOf(png)}}));
+  auto* tee =
+      dynamic_cast<ZuliDressStyleCategoryItemData*>(Store().StyleCategoryData("tops")->ItemDatas.at("tee").get());
+  ASSERT_TRUE(RunUntilReal([&] { return tee->linkedModelPackBundleData->IsTextureLoaded("tee_print"); }));
+  EXPECT_EQ(Store().LoadedTextureBundleDatas().at("tee_print")->Url(), server.Url() + "/v/tee_print.texab");
+  EXPECT_EQ(Store().LoadedTextureBundleDatas().at("tee_print")->Version(), 1);
 
   // The next run takes the same version from the cache.
   ZuliDressAssetManager nextRun;

@@ -7,7 +7,9 @@
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/WebRequest.h"
+#include "engine/audio/Sound.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Texture.h"
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 #include "support/WorldTest.h"
@@ -81,6 +83,28 @@ TEST_F(WebRequests, FailuresAreToldAndNeverThrow) {
     EXPECT_THAT(request->Error(), HasSubstr(error));
     EXPECT_TRUE(request->Body().empty());
   }
+}
+
+TEST_F(WebRequests, AnAnswerBecomesATextureOrASoundOrIsNamedAsUnsound) {
+  const Bytes png = EncodePng(Image(4, 2));
+  const Bytes ogg = ReadWholeFile(GLIMMORA_SOURCE_FOLDER "/tests/engine/audio/tone.ogg").value();
+  mServer.Serve("/picture.png", {TextOfBytes(png)});
+  mServer.Serve("/cut.png", {TextOfBytes(png).substr(0, png.size() / 2)});
+  mServer.Serve("/tone.ogg", {TextOfBytes(ogg)});
+  mServer.Serve("/cut.ogg", {TextOfBytes(ogg).substr(0, ogg.size() / 2)});
+  const auto fetch = [&](const std::string& path) {
+    auto request = WebRequest::Get(mServer.Url(path));
+    EXPECT_TRUE(Finish(request));
+    return request;
+  };
+  EXPECT_EQ(fetch("/picture.png")->AsTexture()->Width(), 4);
+  EXPECT_NEAR(fetch("/tone.ogg")->AsSound()->Length(), 0.5f, 0.01f);
+  EXPECT_FALSE(fetch("/cut.png")->AsTexture());
+  EXPECT_FALSE(fetch("/cut.ogg")->AsSound());
+  EXPECT_FALSE(fetch("/tone.ogg")->AsBundle());
+  EXPECT_EQ(Logged("cut.png"), 1);
+  EXPECT_EQ(Logged("cut.ogg"), 1);
+  EXPECT_EQ(Logged("tone.ogg"), 1);
 }
 
 TEST_F(WebRequests, LocalFilesArriveInTheNextFrame) {

@@ -2,12 +2,14 @@
 
 #include <thread>
 
+#include "ZuliCommon/GlobalCommon/ZuliTextureRefData.h"
 #include "desktop/DesktopDevice.h"
 #include "desktop/DesktopTestKit.h"
 #include "desktop/DialogLayer.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Java.h"
+#include "engine/render/Texture.h"
 #include "game/services/GamePluginManager.h"
 #include "game/services/GooglePlayObbDownloadManager.h"
 #include "game/services/ShareManager.h"
@@ -19,7 +21,7 @@ namespace {
 
 constexpr char kExpansionFile[] = "main.1.org.glimmora.game.obb";
 
-class OnTheDesktop : public WorldTest {
+class OnTheDesktopThreads : public WorldTest {
  protected:
   DesktopDevice& Install(std::map<std::string, std::string> settings = {}, DeviceProfile profile = {}) {
     DesktopOptions options{.dataFolder = home.Path(), .folders = UserFolders::Below(home.Path()), .profile = profile};
@@ -41,7 +43,7 @@ class OnTheDesktop : public WorldTest {
     return false;
   }
 
-  ScratchFolder home;
+  TempFolder home;
   DesktopDevice* device = nullptr;
   std::vector<std::vector<std::string>> launched;
 };
@@ -52,7 +54,7 @@ std::string BulkContent() {
   return ZipOf({{"shell/backdrop.png", picture}, {"levels/Bulk.json", "[1]"}});
 }
 
-TEST_F(OnTheDesktop, TheSplashFetchesTheExpansionFileThroughACutOffConnection) {
+TEST_F(OnTheDesktopThreads, TheSplashFetchesTheExpansionFileThroughACutOffConnection) {
   const std::string content = BulkContent();
   ContentServer server(content);
   server.cutFirstAnswer = true;
@@ -78,7 +80,7 @@ TEST_F(OnTheDesktop, TheSplashFetchesTheExpansionFileThroughACutOffConnection) {
   EXPECT_TRUE(Resources().ReadFile("levels/Bulk.json"));
 }
 
-TEST_F(OnTheDesktop, TheBridgesCopyStartsTheDownloadActivity) {
+TEST_F(OnTheDesktopThreads, TheBridgesCopyStartsTheDownloadActivity) {
   ContentServer server(BulkContent());
   Install({{"expansion_url", server.Url()}});
   BridgeObbDownloader* bridge = BridgeObbDownloader::GetGooglePlayObbDownloader();
@@ -89,7 +91,7 @@ TEST_F(OnTheDesktop, TheBridgesCopyStartsTheDownloadActivity) {
   ASSERT_TRUE(RunRealTimeUntil([&] { return !bridge->GetMainOBBPath().empty(); }));
 }
 
-TEST_F(OnTheDesktop, ASharedPhotoReachesTheChosenHandler) {
+TEST_F(OnTheDesktopThreads, ASharedPhotoReachesTheChosenHandler) {
   Install();
   const Ref<ShareManager> share = ShareManager::Instance();
   const auto second = SceneObject::Create("Second")->AddComponent<ShareManager>();
@@ -112,7 +114,7 @@ TEST_F(OnTheDesktop, ASharedPhotoReachesTheChosenHandler) {
 
 class Host final : public Component {};
 
-TEST_F(OnTheDesktop, APhotoSavedByTheFacadeLandsInTheAlbumOrToastsTheFailure) {
+TEST_F(OnTheDesktopThreads, APhotoSavedByTheFacadeLandsInTheAlbumOrToastsTheFailure) {
   Install();
   const std::string photo = home / "cache/Glimmora.png";
   ASSERT_TRUE(WriteWholeFile(photo, BytesOf(PngOf(32, 32))));
@@ -132,7 +134,31 @@ TEST_F(OnTheDesktop, APhotoSavedByTheFacadeLandsInTheAlbumOrToastsTheFailure) {
   EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(home.Path()), {}), 3);
 }
 
-TEST_F(OnTheDesktop, OnAnotherPlatformTheFacadeAnswersForTheDeviceAfterASecond) {
+TEST_F(OnTheDesktopThreads, APictureChosenInThePickerReachesTheGameAsATexture) {
+  Install();
+  ASSERT_TRUE(WriteWholeFile(home / "Pictures/beach.png", BytesOf(PngOf(300, 200))));
+  const auto facade = GamePluginManager::ShareManager();
+  facade->SetScreenshotPath(home / "cache/Glimmora.png");
+  const auto host = Spawn<Host>();
+  ZuliAssetRefData::SetRoutineHost(host);
+  std::shared_ptr<ZuliTextureRefData> picked;
+  host->StartRoutine(facade->PhotoAlbumPickImage(0, 0, [&](auto texture) { picked = texture; }));
+  RunFrames();
+  ASSERT_TRUE(device->HasOpenDialog());
+  const Rect tile = DialogLayout::Of(*device->TopDialog(), {1366, 768}).pictures.at(0);
+  const Vec2 place(tile.x + tile.width / 2, 768 - (tile.y + tile.height / 2));
+  Shared<Input>().PushDown(0, place);
+  Shared<Input>().PushUp(0, place);
+  ASSERT_TRUE(RunRealTimeUntil([&] { return picked != nullptr; }));
+  EXPECT_EQ(picked->Url(), "file://" + home / "cache/Glimmora1.png");
+  ASSERT_TRUE(RunRealTimeUntil([&] { return picked->IsDownloaded(); }));
+  const auto texture = picked->UseTexture();
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 300);
+  picked->UnuseTexture();
+}
+
+TEST_F(OnTheDesktopThreads, OnAnotherPlatformTheFacadeAnswersForTheDeviceAfterASecond) {
   DeviceProfile profile;
   profile.platform = Platform::IPhone;
   profile.operatingSystem = "iPhone OS 9.3";

@@ -5,7 +5,9 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Files.h"
+#include "engine/core/Text.h"
 #include "engine/input/Input.h"
+#include "engine/ui/TouchListener.h"
 #include "playtest/GenericSteps.h"
 #include "playtest/Playtest.h"
 #include "support/TempFolder.h"
@@ -29,6 +31,11 @@ struct Echo : Component {
   }
 };
 
+// Tells in the log that its button was clicked.
+struct Clicker : Component, TouchListener {
+  void OnClick() override { LogInfo("clicked {}", Name()); }
+};
+
 // A content folder with the engine's shaders and one level: a camera that looks at an echo at the origin.
 struct Playtests : testing::Test {
   Playtests() {
@@ -37,14 +44,21 @@ struct Playtests : testing::Test {
     fs::create_symlink(GLIMMORA_SOURCE_FOLDER "/content/boot/shaders", mContent / "boot/shaders");
     WriteWholeFile(mContent / "boot/levels/order.json", BytesOf(R"(["Start"])"));
     WriteWholeFile(mContent / "boot/levels/Start.json", BytesOf(R"([
-      {"name": "Camera", "position": [0, 0, -5], "components": {"Camera": {"backgroundColor": "#336699"}}},
-      {"name": "Echo", "components": {"Echo": {}}}])"));
+      {"name": "Camera", "position": [0, 0, -5], "components": {"Camera": {"backgroundColor": "#336699", "cullingMask": [0]}}},
+      {"name": "Echo", "components": {"Echo": {}}},
+      {"name": "UI Root", "layer": 5, "components": {"UiRoot": {}}, "children": [
+        {"name": "Eye", "position": [0, 0, -100], "components": {
+          "Camera": {"orthographic": true, "nearPlane": 0.1, "farPlane": 10, "depth": 10, "cullingMask": [5]},
+          "UiCamera": {}}},
+        {"name": "Button", "position": [192, 0, 0],
+         "components": {"Widget": {"size": [96, 96], "sizesCollider": true}, "Clicker": {}}}]}])"));
   }
 
   std::unique_ptr<Playtest> Start(PlaytestSetup setup = {}) {
     setup.contentFolder = mContent.Path();
     auto test = std::make_unique<Playtest>(setup);
     Shared<ComponentRegistry>().Add<Echo>();
+    Shared<ComponentRegistry>().Add<Clicker>();
     test->RunFrames(1);
     return test;
   }
@@ -81,6 +95,19 @@ TEST_F(Playtests, FindsObjectsWhereTheyShow) {
   }
 }
 
+TEST_F(Playtests, TapsAButtonByNameAndTheMonkeyAimsAtButtons) {
+  const auto test = Start({.screen = {640, 360}});
+  const Vec2 place = test->PlaceOf("Button");
+  EXPECT_NEAR(place.x, 410, 1);
+  EXPECT_NEAR(place.y, 180, 1);
+  test->Tap(place);
+  EXPECT_TRUE(test->WasLogged("clicked Button"));
+  int clicks = 0;
+  const LogListener counter([&](LogLevel, std::string_view line) { clicks += Contains(line, "clicked") ? 1 : 0; });
+  RunMonkey(*test, 20);
+  EXPECT_GT(clicks, 2);
+}
+
 TEST_F(Playtests, AFaultOrAWaitThatNeverEndsFailsTheStep) {
   const auto test = Start();
   try {
@@ -107,7 +134,7 @@ TEST_F(Playtests, ReportsTheFramesSinceTheLastReport) {
   EXPECT_GT(report["draw_ms"], 0);
   EXPECT_GT(report["floor_ms"], 0);
   EXPECT_GT(report["rss_mb"], 10);
-  EXPECT_EQ(report["objects"], 2);
+  EXPECT_EQ(report["objects"], 6);
   for (const char* key : {"logic_ms", "logic_ms_p99", "textures"}) EXPECT_TRUE(report.contains(key)) << key;
   EXPECT_EQ(nlohmann::json::parse(test->Report())["frames"], 0);
 }
