@@ -1,5 +1,6 @@
 #include "game/dress/GameDressCategoryBar.h"
 
+#include "ZuliCommon/DressOrganization/ZuliDressCatalogue.h"
 #include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "engine/ui/ClickSound.h"
 #include "engine/ui/Grid.h"
@@ -42,6 +43,7 @@ Ref<GameDressCategoryBar::Button> GameDressCategoryBar::AddButton(const std::sha
     Destroy(object);
     return nullptr;
   }
+  object->SetName("Category_" + category->Name);
   if (atlas) button->SetItemUiAtlas(atlas);
   button->SetItemData(category);
   if (const auto sound = object->GetComponent<ClickSound>()) sound->SetEnabled(ZuliGlobalDefs::Settings_MusicIsOn());

@@ -76,7 +76,12 @@ Ref<GameUIDressIconSpriteButton> GameDressIconPanel::AddIcon(const std::shared_p
     object->SetName(kClearIconName);
   }
   if (const auto sound = object->GetComponent<ClickSound>()) sound->SetEnabled(ZuliGlobalDefs::Settings_MusicIsOn());
-  if (const auto sprite = icon->Target()) sprite->SetSizesCollider(true);
+  // The widget's own sprite, or else its icon, gives the box that takes the touches.
+  if (const auto own = object->GetComponent<Sprite>()) {
+    own->SetSizesCollider(true);
+  } else if (const auto sprite = icon->Target()) {
+    sprite->SetSizesCollider(true);
+  }
   return icon;
 }
 
