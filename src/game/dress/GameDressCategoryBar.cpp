@@ -38,7 +38,7 @@ Ref<GameDressCategoryBar::Button> GameDressCategoryBar::AddButton(const std::sha
   const auto grid = PanelGrid();
   if (!grid || !buttonTemplate) return nullptr;
   const auto object = ZuliGlobalDefs::AddChild(&grid->Object(), buttonTemplate);
-  const auto button = object ? object->GetComponent<Button>() : nullptr;
+  auto button = object ? object->GetComponent<Button>() : nullptr;
   if (!button) {
     Destroy(object);
     return nullptr;

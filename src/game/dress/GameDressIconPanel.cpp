@@ -64,7 +64,7 @@ Ref<GameUIDressIconSpriteButton> GameDressIconPanel::AddIcon(const std::shared_p
   const auto grid = PanelGrid();
   if (!grid || !iconTemplate) return nullptr;
   const auto object = ZuliGlobalDefs::AddChild(&grid->Object(), iconTemplate);
-  const auto icon = object ? object->GetComponent<GameUIDressIconSpriteButton>() : nullptr;
+  auto icon = object ? object->GetComponent<GameUIDressIconSpriteButton>() : nullptr;
   if (!icon) {
     Destroy(object);
     return nullptr;
