@@ -59,8 +59,8 @@ GameDressIconPanel::Packs GameDressIconPanel::RemoveIcons() const {
   return packs;
 }
 
-Ref<GameUIDressIconSpriteButton> GameDressIconPanel::AddIcon(const std::shared_ptr<Template>& iconTemplate,
-                                                             Item* item) const {
+Ref<GameUIDressIconSpriteButton> GameDressIconPanel::AddIcon(const std::shared_ptr<Template>& iconTemplate, Item* item,
+                                                             bool spriteSizesCollider) const {
   const auto grid = PanelGrid();
   if (!grid || !iconTemplate) return nullptr;
   const auto object = ZuliGlobalDefs::AddChild(&grid->Object(), iconTemplate);
@@ -77,6 +77,7 @@ Ref<GameUIDressIconSpriteButton> GameDressIconPanel::AddIcon(const std::shared_p
   }
   if (const auto sound = object->GetComponent<ClickSound>()) sound->SetEnabled(ZuliGlobalDefs::Settings_MusicIsOn());
   // The widget's own sprite, or else its icon, gives the box that takes the touches.
+  if (!spriteSizesCollider) return icon;
   if (const auto own = object->GetComponent<Sprite>()) {
     own->SetSizesCollider(true);
   } else if (const auto sprite = icon->Target()) {
