@@ -79,6 +79,19 @@ TEST_F(FocusGlideTest, ANewGlideStopsTheRunningOneFirst) {
   EXPECT_LT(stopped, 2);
 }
 
+TEST_F(FocusGlideTest, GlidesThatDoNotWaitRunSideBySide) {
+  GameSceneFocusGlide beside(false, nullptr);
+  beside.SetTargets(root, character);
+  host->StartRoutine(beside.FocusSceneContent({0, 1, 0}, kOne, 0, 1));
+  RunSeconds(0.5f);
+  host->StartRoutine(beside.FocusSceneContent({0, 2, 0}, kOne, 0, 1));
+  RunSeconds(0.6f);
+  EXPECT_TRUE(beside.IsFocusing()) << "the second goes on after the first has settled";
+  RunSeconds(0.6f);
+  EXPECT_FALSE(beside.IsFocusing());
+  EXPECT_TRUE(IsNear(root->LocalPosition(), {0, 2, 0}));
+}
+
 TEST(TurnOrNodDrag, TurnsOnlyWhenStartedMostlySideways) {
   World world(100, 100);
   const auto character = SceneObject::Create("heroine");
