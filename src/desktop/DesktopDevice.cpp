@@ -116,6 +116,8 @@ const Dialog* DesktopDevice::TopDialog() const { return mDesktop->layer.TopDialo
 
 std::optional<Vec2> DesktopDevice::DialogButtonPlace(int number) const { return mDesktop->layer.ButtonPlace(number); }
 
+PublisherSdk* DesktopDevice::Publisher() const { return mDesktop->publisher.get(); }
+
 std::vector<std::string> DesktopDevice::ToastTexts() const { return mDesktop->layer.ToastTexts(); }
 
 NativeDialogs& DesktopDevice::Dialogs() {
