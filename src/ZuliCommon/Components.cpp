@@ -1,5 +1,6 @@
 #include "ZuliCommon/Components.h"
 
+#include "ZuliCommon/EmbeddedAdvertising/ZuliAdFadeDisplay.h"
 #include "ZuliCommon/GlobalCommon/IZuliUIStringIdentifier.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIFrameSpriteButton.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIScreenMask.h"
@@ -18,6 +19,8 @@ namespace glimmora {
 
 void RegisterStudioComponents(ComponentRegistry& registry) {
   // One line for each component that content names.
+  registry.Add<ZuliCommon::EmbeddedAdvertising::ZuliAdFadeDisplay>();
+  registry.Add<ZuliCommon::EmbeddedAdvertising::ZuliAppShelfFadeDisplay>();
   registry.Add<ZuliGlobalSplash>();
   registry.Add<ZuliRoleFollowParticlePlayer>();
   registry.Add<ZuliRoleIdleAnimationPlayer>();

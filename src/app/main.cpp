@@ -34,9 +34,12 @@ int main(int argc, char** argv) {
   std::string size = glimmora::kDefaultSize;
   bool fullscreen = false;
   std::string level;
+  std::string publisherConfig;
   app.add_option("--size", size, "The screen's size in points, as WxH")->capture_default_str();
   app.add_flag("--fullscreen", fullscreen, "Fills the display");
   app.add_option("--level", level, "Opens this level instead of the first");
+  app.add_option("--publisher-config", publisherConfig, "Gives the publisher's SDK this configuration")
+      ->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
     setup.level = level;
     setup.desktop.dataFolder = glimmora::ContentFolderOf("/proc/self/exe");
     setup.desktop.folders = glimmora::UserFolders::OfUser();
+    if (!publisherConfig.empty()) setup.desktop.settings["publisher_config"] = publisherConfig;
     Play(std::move(setup));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "glimmora: %s\n", error.what());

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace glimmora {
+namespace glimmora::ZuliCommon::EmbeddedAdvertising {
 namespace {
 
 // Counts brackets outside strings, which is all that the nesting depends on.
@@ -34,4 +34,4 @@ std::optional<nlohmann::json> ParseBoundedJson(std::string_view text) {
   return parsed;
 }
 
-}  // namespace glimmora
+}  // namespace glimmora::ZuliCommon::EmbeddedAdvertising
