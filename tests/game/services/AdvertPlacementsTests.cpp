@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/services/ZuliAdRewardController.h"
 #include "nimbo/NimboEventSystem.h"
+#include "nimbo/NimboLocationManagerService.h"
 #include "support/WorldTest.h"
 
 namespace glimmora {
@@ -83,6 +84,42 @@ TEST_F(AdvertPlacements, SurviveMalformedHubMessages) {
   }
   RunFrames(2);
   EXPECT_TRUE(TakeFaults().empty());
+}
+
+}  // namespace
+}  // namespace glimmora
+
+namespace glimmora {
+namespace {
+
+TEST_F(AdvertPlacements, LetTheSceneSwitchGoOnWhenAnAdvertFailsToShow) {
+  Install(kConfig);
+  const auto placements = ZuliAdRewardController::SharedController();
+  placements->InitAdReward();
+  placements->mInterstitialEnd = false;
+  NimboEventSystem::Instance()->Object().Send("OnShownFailed", R"({"location": "sceneTransitions", "attributes": 1})");
+  EXPECT_TRUE(placements->mInterstitialEnd);
+  // Without a location manager neither the shelf nor an interstitial does anything.
+  const auto stranger = SceneObject::Create("other")->AddComponent<ZuliAdRewardController>();
+  EXPECT_FALSE(stranger->AppShelfLocationIsReady("moreApps"));
+}
+
+TEST_F(AdvertPlacements, ShowTheEditorsOverlayForTheSessionStart) {
+  WriteWholeFile(home / "streaming/nimbo_google.json", BytesOf("{}"));
+  DeviceProfile editor;
+  editor.platform = Platform::MacEditor;
+  DesktopOptions options{.dataFolder = home.Path(), .folders = UserFolders::Below(home.Path()), .profile = editor};
+  DesktopDevice::Install(options);
+  const auto placements = ZuliAdRewardController::SharedController();
+  placements->InitAdReward();
+  ASSERT_TRUE(RunUntil([] { return NimboLocationDebugButtons::Instance()->IsOpen(); }, 2));
+  EXPECT_EQ(GlobalVolume(), 0);
+  NimboLocationDebugButtons::Instance()->Close();
+  RunFrames();
+  EXPECT_EQ(GlobalVolume(), 1);
+  EXPECT_TRUE(placements->InterstitialShow("sceneTransitions"));
+  NimboLocationDebugButtons::Instance()->Close();
+  EXPECT_TRUE(placements->mInterstitialEnd);
 }
 
 }  // namespace
