@@ -9,7 +9,13 @@ install_packages() {
     grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
-  [ "$(id -u)" -eq 0 ] || elevate=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Installing ${missing[*]} needs root: run this as root, or install sudo." >&2
+      return 1
+    fi
+    elevate=(sudo)
+  fi
   echo "Installing ${missing[*]}"
   "${elevate[@]}" apt-get update -qq
   "${elevate[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -10,6 +10,7 @@ from art.kit.mesh import Mesh, ellipsoid, merge, spline, torus, tube, unit
 from art.kit.palette import BLUSH, GOLD, LEMON, LILAC, MINT, ROSE, SKY, WHITE
 
 SIDE_PARTING = -11
+LONG_VOLUME = 3.5  # how much fuller long hair is than a cap
 
 # Where falling hair goes after the head, from behind the ear round to the middle of the back.
 LONG_ENDS = [
@@ -31,14 +32,23 @@ SWEPT_EDGE = [(6, 28.5, 2.0), (34, 21, 2.0), (60, 7.5, 1.6), (80, -4, 1.6)]
 OPEN_EDGE = [(30, 27, 1.6), (48, 17, 1.6), (65, 4, 1.6), (81, -5, 1.6)]
 
 
-def _fall(part_x, edge, ends):
-    """The sheet of hair that falls from a parting over her right side."""
+def _fall(part_x, edge, ends, volume=0.0):
+    """The sheet of hair that falls from a parting over her right side. `volume` lifts it off the crown and the
+    sides, but not at the hairline."""
+
+    def up(lift):
+        return lift + volume
+
     over_the_head = [
         [parting(part_x, 33, 0.2), *(scalp(*point) for point in edge), scalp(104, -9, 3)],
-        [parting(part_x, 47, 3.2), *(scalp(a + 6, e + 12, 6) for a, e, _ in edge[:3]), scalp(92, 4, 7), scalp(108, -9, 9)],
-        [parting(part_x, 76, 3.6), scalp(80, 62, 6.2), scalp(102, 36, 6.5), scalp(118, 10, 7), scalp(126, -10, 8)],
-        [parting(part_x, 106, 3.6), scalp(140, 56, 6), scalp(146, 32, 6), scalp(150, 8, 6), scalp(152, -12, 6.5)],
-        [parting(part_x, 124, 3.6), parting(part_x / 2, 138, 5), scalp(180, 24, 6), scalp(180, 4, 6), scalp(180, -14, 6)],
+        [parting(part_x, 47, up(3.2)), *(scalp(a + 6, e + 12, up(6)) for a, e, _ in edge[:3]), scalp(92, 4, up(7)),
+         scalp(108, -9, up(9))],
+        [parting(part_x, 76, up(3.6)), scalp(80, 62, up(6.2)), scalp(102, 36, up(6.5)), scalp(118, 10, up(7)),
+         scalp(126, -10, up(8))],
+        [parting(part_x, 106, up(3.6)), scalp(140, 56, up(6)), scalp(146, 32, up(6)), scalp(150, 8, up(6)),
+         scalp(152, -12, up(6.5))],
+        [parting(part_x, 124, up(3.6)), parting(part_x / 2, 138, up(5)), scalp(180, 24, up(6)), scalp(180, 4, up(6)),
+         scalp(180, -14, up(6))],
     ]
     return sheet([guide + [loose(*point) for point in end] for guide, end in zip(over_the_head, ends)])
 
@@ -91,7 +101,7 @@ def _band(radius, color, place, facing) -> Mesh:
 
 def long_waves() -> Mesh:
     def side(part_x, edge, count):
-        return combed(waved(_fall(part_x, edge, LONG_ENDS), 2.4, 58), count, rows=24, tips=0.14)
+        return combed(waved(_fall(part_x, edge, LONG_ENDS, LONG_VOLUME), 2.4, 58), count, rows=24, tips=0.14)
 
     over_shoulder = [(36, 588, -17, 6), (40, 564, -13, 9), (38, 542, -2, 9.5), (38, 522, 16, 9)]
     over_shoulder += [(33, 503, 31, 8.5), (35, 485, 38, 6), (29, 466, 39, 0.6)]

@@ -33,6 +33,7 @@ class Entry:
 
 class Catalogue:
     def __init__(self, share: Path):
+        self.share = share
         self.root = share / BUNDLES
         index = read_record(self.root / "infos/global_info.infab")
         self.categories = {category["name"]: category for category in index["categoryInfos"]}

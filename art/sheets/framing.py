@@ -17,11 +17,15 @@ class View(NamedTuple):
 
 WHOLE = View((0, 0.335, 0), 2.05)
 WHOLE_TURNED = View((0, 0.335, 0), 2.05, 30)
+# The camera of the game's rooms, and a close-up of her face in them.
+ROOM = View((0, 0.335, 0), 2.4)
+PORTRAIT = View((0, 0.585, 0), 0.5)
+CLOSE_UP = View((0, 0.5, 0), 0.8, 15)
 UPPER = View((0, 0.47, 0), 0.95, 15)
 HEAD = View((0, 0.6, 0), 0.55, 20)
 HEAD_BACK = View((0, 0.6, 0), 0.55, 130)
 FACE = View((0, 0.59, 0), 0.36)
-FEET = View((0, 0.09, 0), 0.75, 25)
+FEET = View((0, 0.08, 0.02), 0.62, 30)
 HAND = View((-0.12, 0.3, 0), 0.8, 10)
 
 # How each category is best seen when its item is worn.
@@ -30,12 +34,12 @@ CATEGORY_VIEWS = {
     "hair": HEAD,
     "hat": HEAD,
     "earrings": View((0, 0.585, 0), 0.4, 40),
-    "glasses": View((0, 0.59, 0), 0.42, 20),
+    "glasses": View((0, 0.59, 0), 0.36, 12),
     "necklace": View((0, 0.53, 0), 0.45, 10),
     "scarf": View((0, 0.53, 0), 0.55, 20),
     "shoes": FEET,
     "stockings": View((0, 0.15, 0), 1.0, 20),
-    "package": WHOLE_TURNED,
+    "package": View((-0.09, 0.3, 0), 1.0, 20),
     "pupil": FACE,
     "eyelash": View((0, 0.595, 0), 0.3, 25),
     "eyebrows_shap": FACE,

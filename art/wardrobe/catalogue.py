@@ -4,6 +4,7 @@ import io
 import json
 import math
 import zipfile
+from fnmatch import fnmatchcase
 from pathlib import Path
 
 from PIL import Image, ImageDraw
@@ -16,7 +17,7 @@ from art.wardrobe.item import ICON_SIZE, MODEL_FILE, fitted_icon
 from art.wardrobe.skins import SKIN_TONES
 from art.wardrobe.tables import CATEGORIES, STYLE_PACKS
 
-ITEM_JOBS = "wardrobe.items"
+ITEM_JOBS = "wardrobe.items.*.item"  # each item is a row of the job `item` of its category's module
 BACKDROP_JOBS = "backdrops.photo.picture"
 LOW_END_SUFFIX = "_1x"
 ICON_SCALE = 1.5  # texels to the UI unit
@@ -25,7 +26,7 @@ ICON_GAP = 4
 
 @job(area="streaming", needs=[ITEM_JOBS, BACKDROP_JOBS])
 def bundles(out, inputs):
-    items = [BakedItem(folder) for name, folder in inputs.items() if name.startswith(ITEM_JOBS)]
+    items = [BakedItem(folder) for name, folder in inputs.items() if fnmatchcase(name, f"{ITEM_JOBS}:*")]
     backdrops = {name.partition(":")[2]: folder for name, folder in inputs.items() if name.startswith(BACKDROP_JOBS)}
     pack(items, backdrops, out / "assetbundles")
 

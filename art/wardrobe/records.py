@@ -41,7 +41,7 @@ def _category(name, category):
         "focusPos": category.focus.position,
         "focusScale": category.focus.scale,
         "focusAngle": category.focus.angle,
-        "specAnims": [],
+        "specAnims": list(category.poses),
         "optionalProbability": category.optional,
     }
 

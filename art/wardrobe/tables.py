@@ -68,7 +68,13 @@ class Category(NamedTuple):
     focus: Focus
     weight: int = 0  # its say in which style pack an outfit belongs to
     optional: float = 0  # the chance that a rival goes without
+    poses: tuple[str, ...] = ()  # the dress poses that show its items best; none: every one
 
+
+# Twirl, curtsy and admire for a dress; for trousers neither a twirl nor a curtsy.
+DRESS_POSES = ("dress_003", "dress_005", "dress_004")
+SKIRT_POSES = ("dress_003", "dress_005", "dress_002")
+TROUSER_POSES = ("dress_001", "dress_002", "dress_004")
 
 CAMERA_HEIGHT = 0.335
 
@@ -86,9 +92,9 @@ CATEGORIES = {
     "face": Category(FACE_CARE),
     # Dressing up
     "tops": Category(centred(0.49, 2.1), weight=3),
-    "dress": Category(WHOLE_FIGURE, weight=8, optional=0.3),
-    "pants": Category(WHOLE_FIGURE, weight=3),
-    "skirt": Category(WHOLE_FIGURE, weight=3),
+    "dress": Category(WHOLE_FIGURE, weight=8, optional=0.3, poses=DRESS_POSES),
+    "pants": Category(WHOLE_FIGURE, weight=3, poses=TROUSER_POSES),
+    "skirt": Category(WHOLE_FIGURE, weight=3, poses=SKIRT_POSES),
     "stockings": Category(centred(0.19, 1.9, 15), weight=1, optional=0.5),
     "shoes": Category(centred(0.12, 2.8, 25), weight=2),
     "hair": Category(centred(0.56, 2.7, 15), weight=1),

@@ -7,6 +7,7 @@
 #include "ZuliCommon/SceneManagement/ZuliGlobalSplash.h"
 #include "app/Components.h"
 #include "desktop/DesktopDevice.h"
+#include "engine/assets/AssetSource.h"
 #include "engine/assets/Levels.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
@@ -29,7 +30,11 @@ void KeepLargeBlocks() {
   mallopt(M_MMAP_THRESHOLD, kMapThreshold);
 }
 
+// Checks that the content is there before the window opens.
 Window OpenWindow(const GameSetup& setup) {
+  if (!std::filesystem::is_directory(setup.desktop.dataFolder + "/boot")) {
+    throw ContentError("There is no content in " + setup.desktop.dataFolder + ".");
+  }
   KeepLargeBlocks();
   return {kTitle, setup.size, setup.mode};
 }

@@ -88,9 +88,7 @@ void WindowEvents::HandleMouse(const SDL_Event& event) {
     return;
   }
   if (event.type == SDL_MOUSEWHEEL) {
-    int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
-    const auto place = OnScreen(Vec2(x, y));
+    const auto place = OnScreen(Vec2(event.wheel.mouseX, event.wheel.mouseY));
     if (place && event.wheel.which != SDL_TOUCH_MOUSEID) mMouse->Wheel(event.wheel.preciseY, *place);
     return;
   }

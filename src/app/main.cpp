@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #include <utility>
 
 #include "app/CommandLine.h"
@@ -15,11 +16,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Where the display does not hold frames back, they come no faster than this.
+constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 60);
+
 void Play(glimmora::GameSetup setup) {
   glimmora::Game game(std::move(setup));
   glimmora::WindowEvents events(game);
   auto last = Clock::now();
   while (events.Pump() && !game.TheWorld().QuitRequested()) {
+    std::this_thread::sleep_until(last + kShortestFrame);
     const auto now = Clock::now();
     const float seconds = std::chrono::duration<float>(now - std::exchange(last, now)).count();
     // A paused game runs no frames, and the time that it was paused does not count.
@@ -27,9 +32,7 @@ void Play(glimmora::GameSetup setup) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app("Glimmora, a fashion game for children.", "glimmora");
   std::string size = glimmora::kDefaultSize;
   bool fullscreen = false;
@@ -42,18 +45,24 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
 
+  glimmora::GameSetup setup;
+  setup.size = glimmora::ParseSize(size);
+  setup.mode = fullscreen ? glimmora::WindowMode::Fullscreen : glimmora::WindowMode::Windowed;
+  setup.level = level;
+  setup.desktop.dataFolder = glimmora::ContentFolderOf("/proc/self/exe");
+  setup.desktop.folders = glimmora::UserFolders::OfUser();
+  if (!publisherConfig.empty()) setup.desktop.settings["publisher_config"] = publisherConfig;
+  Play(std::move(setup));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
-    glimmora::GameSetup setup;
-    setup.size = glimmora::ParseSize(size);
-    setup.mode = fullscreen ? glimmora::WindowMode::Fullscreen : glimmora::WindowMode::Windowed;
-    setup.level = level;
-    setup.desktop.dataFolder = glimmora::ContentFolderOf("/proc/self/exe");
-    setup.desktop.folders = glimmora::UserFolders::OfUser();
-    if (!publisherConfig.empty()) setup.desktop.settings["publisher_config"] = publisherConfig;
-    Play(std::move(setup));
+    return Run(argc, argv);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "glimmora: %s\n", error.what());
     return 1;
   }
-  return 0;
 }

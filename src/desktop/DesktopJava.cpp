@@ -17,10 +17,20 @@ constexpr char kExtraIntent[] = "android.intent.extra.INTENT";
 constexpr char kExtraTitle[] = "android.intent.extra.TITLE";
 constexpr char kExtraSubject[] = "android.intent.extra.SUBJECT";
 constexpr char kExtraText[] = "android.intent.extra.TEXT";
+constexpr char kActionAppSettings[] = "android.settings.APPLICATION_DETAILS_SETTINGS";
 constexpr char kDownloadActivityClass[] = "org.glimmora.expansion.DownloadActivity";
 constexpr char kFileScheme[] = "file://";
 // An intent keeps its extras as fields with this in front of the key.
 constexpr char kExtraField[] = "extra ";
+
+// The text that a value holds, if it holds one.
+std::optional<std::string> TextIn(const JavaValue& value) {
+  try {
+    return value.As<std::string>();
+  } catch (const JavaFailure&) {
+    return std::nullopt;
+  }
+}
 
 JavaRef NewIntent() {
   auto intent = std::make_shared<JavaObject>(kIntentClass);
@@ -91,10 +101,12 @@ void ShowShareChooser(Desktop& desktop, const JavaObject& chooser) {
 
 void StartActivity(Desktop& desktop, const JavaRef& intent) {
   const JavaObject& started = NotNull(intent);
-  if (started.Get<std::string>("action") == kActionChooser) return ShowShareChooser(desktop, started);
+  const std::string action = started.Get<std::string>("action");
+  if (action == kActionChooser) return ShowShareChooser(desktop, started);
+  if (action == kActionAppSettings) return desktop.permissions.ShowSettings();
   const JavaRef component = started.Get<JavaRef>("component");
   if (component && component->ClassName() == kDownloadActivityClass) return desktop.download.Start();
-  throw JavaFailure("no activity handles the intent " + started.Get<std::string>("action"));
+  throw JavaFailure("no activity handles the intent " + action);
 }
 
 void DefineActivity(Desktop& desktop) {
@@ -122,9 +134,15 @@ void DefineSystem(Desktop& desktop, const DeviceFacts& facts) {
   intents.Set("ACTION_SEND", kActionSend);
   intents.Set("EXTRA_STREAM", kExtraStream);
   intents.Define(kJavaConstructor, [] { return NewIntent(); });
-  intents.Define(kJavaConstructor, [](JavaRef /*context*/, JavaRef component) {
+  // With a context and the class of an activity, or with an action and the data that it acts on.
+  intents.Define(kJavaConstructor, [](const JavaValue& first, JavaRef second) {
     JavaRef intent = NewIntent();
-    intent->Set("component", component);
+    if (const auto action = TextIn(first)) {
+      intent->Set("action", *action);
+      intent->Set("data", second);
+    } else {
+      intent->Set("component", second);
+    }
     return intent;
   });
   intents.Define("createChooser", [](JavaRef sent, const std::string& title) {
@@ -134,6 +152,7 @@ void DefineSystem(Desktop& desktop, const DeviceFacts& facts) {
     chooser->Set(std::string(kExtraField) + kExtraTitle, title);
     return chooser;
   });
+  DefineJavaClass("android.provider.Settings").Set("ACTION_APPLICATION_DETAILS_SETTINGS", kActionAppSettings);
   DefineJavaClass("android.net.Uri").Define("parse", [](const std::string& text) { return NewUri(text); });
 }
 

@@ -190,7 +190,10 @@ void DialogLayer::DrawDialog(const Dialog& dialog) const {
   const PixelSize screen = Screen();
   const DialogLayout layout = DialogLayout::Of(dialog, screen);
   const float s = layout.scale;
-  overlay.Fill({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}, kScrim);
+  const Rect everything{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  overlay.Fill(everything, kScrim);
+  // Shields the overlay's controls below, which the input's capture does not.
+  overlay.Area(everything, "dialog");
   const Rect& box = layout.box;
   overlay.Fill({box.x - kBorder * s, box.y - kBorder * s, box.width + 2 * kBorder * s, box.height + 2 * kBorder * s},
                kBorderColor, (kCorner + kBorder) * s);

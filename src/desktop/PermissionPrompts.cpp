@@ -1,5 +1,9 @@
 #include "desktop/PermissionPrompts.h"
 
+#include <array>
+#include <cctype>
+#include <utility>
+
 #include "engine/core/Text.h"
 
 namespace glimmora {
@@ -8,6 +12,19 @@ namespace {
 constexpr char kAllowText[] = "Allow";
 constexpr char kRefuseText[] = "Don't allow";
 constexpr char kTitle[] = "Glimmora";
+constexpr char kSettingsTitle[] = "Glimmora's permissions";
+constexpr char kAllowAllText[] = "Allow all";
+constexpr char kCloseText[] = "Close";
+// The permissions that the settings page lists.
+constexpr std::array kListed = {"android.permission.CAMERA", "android.permission.WRITE_EXTERNAL_STORAGE",
+                                "android.permission.READ_EXTERNAL_STORAGE"};
+
+std::string ShortName(std::string_view permission) {
+  const size_t dot = permission.rfind('.');
+  std::string name = Lowercase(Replaced(permission.substr(dot + 1), "_", " "));
+  if (!name.empty()) name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+  return name;
+}
 
 }  // namespace
 
@@ -36,6 +53,7 @@ std::string PermissionPrompts::Question(const std::string& permission) {
 }
 
 void PermissionPrompts::Request(std::vector<std::string> permissions, Deliver deliver) {
+  if (mSettingsShown) return mWaiting.push_back({std::move(permissions), std::move(deliver)});
   AskNext(std::move(permissions), 0, std::move(deliver));
 }
 
@@ -65,6 +83,28 @@ void PermissionPrompts::Remember(const std::string& permission, bool granted) {
   const int before = Recalled(permission);
   mMemory.SetInt(permission, granted ? kGranted : before == kRefusedOnce ? kRefusedForGood : kRefusedOnce);
   mMemory.Flush();
+}
+
+void PermissionPrompts::ShowSettings() {
+  if (std::exchange(mSettingsShown, true)) return;
+  std::string message;
+  for (const char* permission : kListed) {
+    message += ShortName(permission) + ": " + (IsGranted(permission) ? "allowed" : "not allowed") + "\n";
+  }
+  message.pop_back();
+  Dialog page{.title = kSettingsTitle, .message = message, .buttons = {kAllowAllText, kCloseText}};
+  page.answered = [this](Dialog::Choice choice) {
+    mSettingsShown = false;
+    if (choice.kind == Dialog::Choice::Kind::Button && choice.index == 0) {
+      for (const char* permission : kListed) {
+        if (!mRefused.contains(permission)) mMemory.SetInt(permission, kGranted);
+      }
+      mMemory.Flush();
+    }
+    for (Waiting& waiting : std::exchange(mWaiting, {}))
+      Request(std::move(waiting.permissions), std::move(waiting.deliver));
+  };
+  mLayer.Open(std::move(page));
 }
 
 void PermissionPrompts::Send(std::string text, Deliver deliver) {

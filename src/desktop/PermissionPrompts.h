@@ -31,6 +31,10 @@ class PermissionPrompts {
   // The prompt's question for a permission.
   static std::string Question(const std::string& permission);
 
+  // The game's page of the system's settings: the player may allow there what was refused. It stands in front of
+  // the game as another activity would, so requests wait until it is closed.
+  void ShowSettings();
+
  private:
   enum Memory { kUnknown, kGranted, kRefusedOnce, kRefusedForGood };
 
@@ -39,8 +43,15 @@ class PermissionPrompts {
   void Send(std::string text, Deliver deliver);
   int Recalled(const std::string& permission) const;
 
+  struct Waiting {
+    std::vector<std::string> permissions;
+    Deliver deliver;
+  };
+
   DialogLayer& mLayer;
   KeyValueStore mMemory;
+  bool mSettingsShown = false;
+  std::vector<Waiting> mWaiting;
   std::set<std::string> mRefused;
   std::mutex mCouriersMutex;
   std::vector<std::thread> mCouriers;

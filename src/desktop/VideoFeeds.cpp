@@ -3,7 +3,9 @@
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -197,23 +199,28 @@ std::string Setting(const DeviceFacts& facts, const char* key) {
   return facts.settings.contains(key) ? facts.settings.at(key) : "";
 }
 
-std::vector<GstDevice*> RealCameras() {
-  std::vector<GstDevice*> found;
-  if (!StartGStreamer()) return found;
-  GstDeviceMonitor* monitor = gst_device_monitor_new();
-  gst_device_monitor_add_filter(monitor, "Video/Source", nullptr);
-  GList* devices = gst_device_monitor_get_devices(monitor);
-  for (GList* entry = devices; entry; entry = entry->next) found.push_back(GST_DEVICE(entry->data));
-  g_list_free(devices);
-  gst_object_unref(monitor);
-  return found;
-}
+struct RealCamera {
+  std::string name;
+  std::string device;
+};
 
-std::string NameOf(GstDevice* device) {
-  gchar* name = gst_device_get_display_name(device);
-  std::string text = name ? name : "";
-  g_free(name);
-  return text;
+// The machine's cameras as the kernel lists them, without starting GStreamer: the first node of each.
+std::vector<RealCamera> RealCameras() {
+  namespace fs = std::filesystem;
+  std::vector<RealCamera> found;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/sys/class/video4linux", error)) {
+    const auto read = [&](const char* file) {
+      std::ifstream in(entry.path() / file);
+      std::string line;
+      std::getline(in, line);
+      return line;
+    };
+    if (read("index") != "0") continue;
+    found.push_back({read("name"), "/dev/" + entry.path().filename().string()});
+  }
+  std::ranges::sort(found, {}, &RealCamera::device);
+  return found;
 }
 
 }  // namespace
@@ -224,10 +231,7 @@ std::vector<CameraInfo> ListCameras(const DeviceFacts& facts, bool realCameras) 
   if (!Setting(facts, kBackCameraKey).empty()) cameras.push_back({kBackName, false});
   if (!realCameras) return cameras;
   // A computer's own camera looks at the player.
-  for (GstDevice* device : RealCameras()) {
-    cameras.push_back({NameOf(device), true});
-    gst_object_unref(device);
-  }
+  for (RealCamera& camera : RealCameras()) cameras.push_back({std::move(camera.name), true});
   return cameras;
 }
 
@@ -241,24 +245,14 @@ std::shared_ptr<VideoFeed> OpenCameraFeed(const DeviceFacts& facts, bool realCam
     return Launch(source + caps, loops);
   }
   if (!realCameras) return nullptr;
-  std::shared_ptr<VideoFeed> feed;
-  for (GstDevice* device : RealCameras()) {
-    if (!feed && NameOf(device) == name) {
-      GstElement* source = gst_device_create_element(device, "source");
-      GError* error = nullptr;
-      GstElement* rest = gst_parse_bin_from_description(caps.c_str(), TRUE, &error);
-      if (error) g_error_free(error);
-      if (source && rest) {
-        GstElement* pipeline = gst_pipeline_new(nullptr);
-        gst_bin_add_many(GST_BIN(pipeline), source, rest, nullptr);
-        gst_element_link(source, rest);
-        // The sink sits inside the bin; the feed finds it by name from the pipeline.
-        feed = std::make_shared<GstFeed>(pipeline, false);
-      }
-    }
-    gst_object_unref(device);
+  for (const RealCamera& camera : RealCameras()) {
+    if (camera.name != name) continue;
+    gchar* device = g_strescape(camera.device.c_str(), nullptr);
+    const std::string source = fmt::format("v4l2src device=\"{}\" ! ", device);
+    g_free(device);
+    return Launch(source + caps, false);
   }
-  return feed;
+  return nullptr;
 }
 
 std::shared_ptr<VideoFeed> OpenVideoFeed(const std::string& url) {

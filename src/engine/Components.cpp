@@ -5,6 +5,7 @@
 #include "engine/animation/Path.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Recognizers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/NavigationMesh.h"
@@ -38,6 +39,13 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<CapsuleCollider>();
   registry.Add<KinematicBody>();
   registry.Add<NavigationMesh>();
+  registry.Add<TapRecognizer>();
+  registry.Add<LongPressRecognizer>();
+  registry.Add<DragRecognizer>();
+  registry.Add<PinchRecognizer>();
+  registry.Add<SwipeRecognizer>();
+  registry.Add<FingerDownDetector>();
+  registry.Add<FingerMotionDetector>();
   registry.Add<Widget>();
   registry.Add<Sprite>();
   registry.Add<SpriteAnimation>();

@@ -45,6 +45,17 @@ struct ManagerState {
   std::unique_ptr<NIMBOMgr> instance;
 };
 
+// A feature whose set-up the device refuses is not set up; the others go on.
+template <class Info>
+bool SetUpLogged(const Info& info, INimboService* service) {
+  try {
+    return info.setup(service);
+  } catch (const JavaFailure& failure) {
+    LogError("NIMBOMgr: {} cannot be set up: {}", info.typeName, failure.what());
+    return false;
+  }
+}
+
 }  // namespace
 
 // One row of the service table: what `Setup` does with the slot, and what its getter logs.
@@ -234,7 +245,13 @@ bool NIMBOMgr::Setup(const std::optional<std::string>& language, const std::opti
   RunObbDownloaderIfNeeded();
   MakeServices();
   if (!_impl) return false;
-  const bool started = _impl->Setup(_configJson, language);
+  bool started = false;
+  try {
+    started = _impl->Setup(_configJson, language);
+  } catch (const JavaFailure& failure) {
+    // A device without the SDK starts nothing; the game goes on without it.
+    LogError("NIMBOMgr::Setup: the native start failed: {}", failure.what());
+  }
   _nativeNimboStarted = true;
   _silent = false;
   NimboEventSystem::RegisterNativeCallbacksAfterNimboInitialization();
@@ -264,7 +281,7 @@ void NIMBOMgr::MakeServices() {
     INimboService* service = Find(slot);
     if (service) _registeredServices.push_back(service);
     bool ready = service != nullptr;
-    if (service && info.setup) ready = info.setup(service);
+    if (service && info.setup) ready = SetUpLogged(info, service);
     if (!ready && info.setupMessage) LogInfo("{}", info.setupMessage);
   }
 }

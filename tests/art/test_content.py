@@ -6,10 +6,13 @@ from collections import Counter
 from pathlib import Path
 
 from art.sheets.catalogue import Catalogue, read_record
+from art.sheets.outfit import clash
+from art.sheets.sheets import clips
 
 ROOT = Path(__file__).resolve().parents[2]
 SHARE = Path(os.environ.get("GLIMMORA_BUILD", ROOT / "build")) / "share" / "glimmora"
 
+DRESS_POSES = {f"dress_00{number}" for number in range(1, 6)}
 AT_LEAST = {
     6: "tops dress pants skirt hair shoes eyeshadow eyeline lipstick lip_gloss rouge",
     4: "stockings hat necklace earrings scarf glasses package eyelash eyebrows_shap pupil facepainting",
@@ -41,6 +44,24 @@ class ShippedCatalogueTest(unittest.TestCase):
             self.assertEqual(set(hat.asset["OffsetLinkAsset"]), hairs, hat.name)
         others = [entry.name for entry in self.catalogue.items.values() if entry.asset["Offsets"]]
         self.assertEqual(set(others), {hat.name for hat in self.catalogue.in_category("hat")})
+
+    def test_the_poses_that_categories_ask_for_are_dress_poses(self):
+        poses = DRESS_POSES & set(clips(self.catalogue))
+        for name, category in self.catalogue.categories.items():
+            self.assertLessEqual(set(category["specAnims"]), poses, name)
+
+    def test_every_suit_can_be_worn_whole(self):
+        suits = {}
+        for pack_name, pack in self.catalogue.packs.items():
+            for item in pack["items"]:
+                for suit in item["inSuits"]:
+                    suits.setdefault(suit, []).append((pack_name, self.catalogue.items[item["name"]]))
+        for suit, members in suits.items():
+            with self.subTest(suit):
+                self.assertEqual(len({pack for pack, _ in members}), 1, "its members are in different packs")
+                entries = [entry for _, entry in members]
+                clashing = [(a.name, b.name) for a in entries for b in entries if a is not b and clash(a, b)]
+                self.assertEqual(clashing, [])
 
     def test_suits_skins_and_backdrops(self):
         members = Counter(suit for pack in self.catalogue.packs.values() for item in pack["items"]

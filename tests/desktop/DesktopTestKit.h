@@ -1,92 +1,29 @@
 #pragma once
 
 #include <httplib.h>
-#include <zlib.h>
 
 #include <atomic>
 #include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 #include <thread>
 
 #include "engine/assets/Files.h"
 #include "engine/render/Image.h"
+#include "support/TempFolder.h"
+#include "support/ZipWriter.h"
 
 namespace glimmora {
 
-// A folder of its own below the system's temporary one, removed with its contents at the end.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::string& Path() const { return mPath; }
-  std::string operator/(std::string_view name) const { return mPath + "/" + std::string(name); }
-
- private:
-  std::string mPath;
-};
-
 // A zip archive whose files are stored as they are.
-std::string ZipOf(const std::map<std::string, std::string>& files);
-// A small PNG of one colour.
-std::string PngOf(int width, int height);
-
-namespace testkit {
-
-inline void Put(std::string& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-}  // namespace testkit
-
-inline ScratchFolder::ScratchFolder() {
-  std::random_device random;
-  mPath = (std::filesystem::temp_directory_path() / ("glimmora-test-" + std::to_string(random()))).string();
-  std::filesystem::create_directories(mPath);
-}
-
-inline ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::permissions(mPath, std::filesystem::perms::owner_all, ignored);
-  std::filesystem::remove_all(mPath, ignored);
-}
-
 inline std::string ZipOf(const std::map<std::string, std::string>& files) {
-  std::string out, directory;
-  for (const auto& [name, data] : files) {
-    const auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(data.data()), data.size()));
-    const auto offset = static_cast<std::uint32_t>(out.size());
-    const auto size = static_cast<std::uint32_t>(data.size());
-    const auto nameSize = static_cast<std::uint32_t>(name.size());
-    testkit::Put(out, 0x04034b50, 4);
-    testkit::Put(out, 20, 2), testkit::Put(out, 0, 2), testkit::Put(out, 0, 2), testkit::Put(out, 0, 4);
-    testkit::Put(out, crc, 4), testkit::Put(out, size, 4), testkit::Put(out, size, 4), testkit::Put(out, nameSize, 2),
-        testkit::Put(out, 0, 2);
-    out += name + data;
-    testkit::Put(directory, 0x02014b50, 4);
-    testkit::Put(directory, 20, 2), testkit::Put(directory, 20, 2), testkit::Put(directory, 0, 2),
-        testkit::Put(directory, 0, 2), testkit::Put(directory, 0, 4);
-    testkit::Put(directory, crc, 4), testkit::Put(directory, size, 4), testkit::Put(directory, size, 4),
-        testkit::Put(directory, nameSize, 2);
-    testkit::Put(directory, 0, 2), testkit::Put(directory, 0, 2), testkit::Put(directory, 0, 2),
-        testkit::Put(directory, 0, 2), testkit::Put(directory, 0, 4);
-    testkit::Put(directory, offset, 4);
-    directory += name;
-  }
-  const auto directoryOffset = static_cast<std::uint32_t>(out.size());
-  out += directory;
-  testkit::Put(out, 0x06054b50, 4);
-  testkit::Put(out, 0, 2), testkit::Put(out, 0, 2), testkit::Put(out, static_cast<std::uint32_t>(files.size()), 2);
-  testkit::Put(out, static_cast<std::uint32_t>(files.size()), 2),
-      testkit::Put(out, static_cast<std::uint32_t>(directory.size()), 4);
-  testkit::Put(out, directoryOffset, 4), testkit::Put(out, 0, 2);
-  return out;
+  ZipWriter zip;
+  for (const auto& [name, data] : files) zip.Add(name, data);
+  const Bytes bytes = zip.Finish();
+  return {bytes.begin(), bytes.end()};
 }
 
+// A small PNG of one colour.
 inline std::string PngOf(int width, int height) {
   const Bytes png = EncodePng(Image(width, height, Color32{240, 150, 200, 255}));
   return {png.begin(), png.end()};

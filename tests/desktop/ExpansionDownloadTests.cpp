@@ -26,18 +26,18 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit = 20s
   return true;
 }
 
-class ExpansionDownloadTest : public testing::Test {
+class ExpansionDownloadThreads : public testing::Test {
  protected:
   std::string Read(const std::string& path) {
     const auto bytes = ReadWholeFile(path);
     return bytes ? TextOf(*bytes) : "";
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   std::string target = folder / "obb/main.1.org.glimmora.game.obb";
 };
 
-TEST_F(ExpansionDownloadTest, ResumesWhereTheConnectionDroppedAndNamesTheFileWhenSound) {
+TEST_F(ExpansionDownloadThreads, ResumesWhereTheConnectionDroppedAndNamesTheFileWhenSound) {
   const std::string content = BulkContent();
   ContentServer server(content);
   server.cutFirstAnswer = true;
@@ -54,7 +54,7 @@ TEST_F(ExpansionDownloadTest, ResumesWhereTheConnectionDroppedAndNamesTheFileWhe
   EXPECT_EQ(download.CurrentProgress().total, std::ssize(content));
 }
 
-TEST_F(ExpansionDownloadTest, ADamagedArchiveFailsAndLeavesNothing) {
+TEST_F(ExpansionDownloadThreads, ADamagedArchiveFailsAndLeavesNothing) {
   std::string content = BulkContent();
   content[content.size() / 3] ^= 0x5A;
   ContentServer server(content);
@@ -67,7 +67,7 @@ TEST_F(ExpansionDownloadTest, ADamagedArchiveFailsAndLeavesNothing) {
   EXPECT_FALSE(FileExists(download.PartPath()));
 }
 
-TEST_F(ExpansionDownloadTest, PausesResumesAndAborts) {
+TEST_F(ExpansionDownloadThreads, PausesResumesAndAborts) {
   const std::string content = BulkContent();
   ContentServer server(content);
   server.slow = true;
@@ -92,7 +92,7 @@ TEST_F(ExpansionDownloadTest, PausesResumesAndAborts) {
   EXPECT_EQ(Read(target), content);
 }
 
-TEST_F(ExpansionDownloadTest, FailsAtOnceWithoutAnAddressOrWhereNothingCanBeWritten) {
+TEST_F(ExpansionDownloadThreads, FailsAtOnceWithoutAnAddressOrWhereNothingCanBeWritten) {
   ExpansionDownload unset(target, "");
   unset.Start();
   ASSERT_TRUE(WaitFor([&] { return unset.State() != ExpansionDownload::kIdle; }));
@@ -108,7 +108,7 @@ TEST_F(ExpansionDownloadTest, FailsAtOnceWithoutAnAddressOrWhereNothingCanBeWrit
   EXPECT_FALSE(FileExists(folder / "locked/main.obb"));
 }
 
-TEST_F(ExpansionDownloadTest, WaitsForTheNetworkWhenNobodyAnswers) {
+TEST_F(ExpansionDownloadThreads, WaitsForTheNetworkWhenNobodyAnswers) {
   ExpansionDownload download(target, "http://127.0.0.1:1/main.obb");
   download.Start();
   ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kNetworkUnavailable; }));
@@ -117,7 +117,7 @@ TEST_F(ExpansionDownloadTest, WaitsForTheNetworkWhenNobodyAnswers) {
   ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kFailedCancelled; }));
 }
 
-TEST_F(ExpansionDownloadTest, AFileThatIsThereIsComplete) {
+TEST_F(ExpansionDownloadThreads, AFileThatIsThereIsComplete) {
   ASSERT_TRUE(WriteWholeFile(target, BytesOf(BulkContent())));
   ExpansionDownload download(target, "http://127.0.0.1:9/never");
   download.Start();

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Java.h"
 #include "support/RenderTest.h"
+#include "support/TempFolder.h"
 
 namespace glimmora {
 namespace {
@@ -43,7 +44,7 @@ class PublisherSdkPicture : public RenderTest {
     return sdk;
   }
 
-  ScratchFolder home;
+  TempFolder home;
   DesktopDevice* device = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include "nimbo/NimboObbDownloader.h"
 #include "nimbo/NimboRewardedAds.h"
 #include "nimbo/NimboUtils.h"
+#include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
 namespace glimmora {
@@ -43,7 +44,7 @@ class Bridge : public WorldTest {
     return calls;
   }
 
-  ScratchFolder home;
+  TempFolder home;
   DesktopDevice* device = nullptr;
 };
 

@@ -70,7 +70,7 @@ TEST(PermissionsWrapperRequest, EndsEveryNameWithASemicolon) {
 
 // A phone made of the desktop, with its permission prompts in the window. Each `Start` is a new run of the game in
 // the same home.
-class DesktopPermissionsTest : public testing::Test {
+class DesktopPermissionsThreads : public testing::Test {
  protected:
   static constexpr float kFrameSeconds = 1.f / 60;
 
@@ -131,12 +131,12 @@ class DesktopPermissionsTest : public testing::Test {
     return RunUntil([&] { return answers.Count() >= count; }, 5);
   }
 
-  ScratchFolder home;
+  TempFolder home;
   std::optional<World> world;
   DesktopDevice* device = nullptr;
 };
 
-TEST_F(DesktopPermissionsTest, TheSplashWrapperHearsTheAnswerOnAnotherThread) {
+TEST_F(DesktopPermissionsThreads, TheSplashWrapperHearsTheAnswerOnAnotherThread) {
   Start();
   NoNIMBOAndroidPermissionsWrapper* wrapper = NoNIMBOAndroidPermissionsWrapper::Instance();
   ASSERT_NE(wrapper, nullptr);
@@ -164,7 +164,7 @@ TEST_F(DesktopPermissionsTest, TheSplashWrapperHearsTheAnswerOnAnotherThread) {
   EXPECT_FALSE(wrapper->ShouldShowRequestPermissionRationale(kWriteStoragePermission));
 }
 
-TEST_F(DesktopPermissionsTest, TwoRefusalsAreRememberedForGood) {
+TEST_F(DesktopPermissionsThreads, TwoRefusalsAreRememberedForGood) {
   Start();
   Answers answers;
   {
@@ -200,7 +200,7 @@ class HubStandIn final : public Component {
   }
 };
 
-TEST_F(DesktopPermissionsTest, TheBridgeWrapperHearsTheAnswerThroughTheHubOnTheMainThread) {
+TEST_F(DesktopPermissionsThreads, TheBridgeWrapperHearsTheAnswerThroughTheHubOnTheMainThread) {
   Start({kCameraPermission});
   SceneObject::Create("NimboEventSystem")->AddComponent<HubStandIn>();
   AndroidPermissionsWrapper* wrapper = AndroidPermissionsWrapper::Instance();

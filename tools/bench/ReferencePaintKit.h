@@ -60,7 +60,9 @@ class ReferencePaintKit {
     float cornerX = mLastX - size * 0.5f;
     float cornerY = mLastY - size * 0.5f;
     const float distance = std::sqrt((px - mLastX) * (px - mLastX) + (py - mLastY) * (py - mLastY));
-    if (distance < static_cast<float>(mWidth / 4) && distance < static_cast<float>(mHeight / 4)) {
+    const int quarterWidth = mWidth / 4;
+    const int quarterHeight = mHeight / 4;
+    if (distance < static_cast<float>(quarterWidth) && distance < static_cast<float>(quarterHeight)) {
       const int n = static_cast<int>(std::ceil(distance / brush->PointMaxSpacing()));
       if (n >= 2) {
         const float stepX = (px - mLastX) / static_cast<float>(n);
@@ -184,8 +186,8 @@ class ReferencePaintKit {
 
   void UpdateTargetPixel(int target) {
     int acc = 0, r = 0, g = 0, b = 0;
-    for (auto layer = mSortedLayers.rbegin(); layer != mSortedLayers.rend(); ++layer) {
-      const Color32 texel = (*layer)->LayerPixels()[target];
+    for (size_t layer = mSortedLayers.size(); layer-- > 0;) {
+      const Color32 texel = mSortedLayers[layer]->LayerPixels()[target];
       const int weight = std::min(static_cast<int>(texel.a), 255 - acc);
       r += weight * texel.r;
       g += weight * texel.g;

@@ -1,5 +1,6 @@
 #include "desktop/DesktopDevice.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Picking.h"
 #include "playtest/GenericSteps.h"
 #include "playtest/Playtest.h"
 
@@ -13,6 +14,12 @@ constexpr float kShortestMove = 0.1f, kLongestMove = 0.6f;
 constexpr float kClosestFingers = 40, kFarthestFingers = 400;
 
 enum class Act { Tap, Drag, Pinch, Back };
+
+std::vector<Vec2> TouchablePlaces() {
+  std::vector<Vec2> places;
+  for (const Touchable& touchable : TouchableUi()) places.push_back(touchable.screenPoint);
+  return places;
+}
 
 // One back key in twenty, the rest touches; a tap is the most common.
 constexpr std::array kActs{std::pair{Act::Tap, 10}, std::pair{Act::Drag, 5}, std::pair{Act::Pinch, 4},
@@ -48,7 +55,7 @@ class Monkey {
 
   // Half of the touches go where something responds, when the game tells where that is.
   Vec2 Target() {
-    const auto places = mTest.Monkey().responsivePlaces ? mTest.Monkey().responsivePlaces() : std::vector<Vec2>();
+    const auto places = mTest.Monkey().responsivePlaces ? mTest.Monkey().responsivePlaces() : TouchablePlaces();
     if (!places.empty() && Toss()) {
       return places[std::uniform_int_distribution<size_t>(0, places.size() - 1)(mTest.Dice())];
     }

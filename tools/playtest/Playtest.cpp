@@ -13,8 +13,11 @@
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Picking.h"
+#include "engine/ui/Widget.h"
 
 namespace glimmora {
 namespace {
@@ -64,6 +67,16 @@ double ResidentMegabytes() {
 }
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+// The middle of a mesh, or else where the UI would touch the object.
+std::optional<Vec2> PlaceOnScreen(SceneObject& object) {
+  const auto renderer = object.GetComponent<Renderer>();
+  if (!renderer || object.GetComponent<Widget>()) return ScreenPointOf(object);
+  const auto camera = Camera::ForLayer(object.Layer());
+  if (!camera) return std::nullopt;
+  const Vec3 point = camera->WorldToScreen(renderer->WorldBounds().center);
+  return point.z > 0 ? std::optional(Vec2(point)) : std::nullopt;
+}
 
 int FramesFor(float seconds) {
   return std::max(1, static_cast<int>(std::lround(seconds * Playtest::kFramesPerSecond)));
@@ -171,12 +184,7 @@ Vec2 Playtest::PlaceOf(const std::string& name) {
   for (const auto& finder : mPlaceFinders) {
     if ((place = finder(*object))) break;
   }
-  if (!place) {
-    const auto camera = Camera::ForLayer(object->Layer());
-    if (!camera) throw StepFailure(fmt::format("no camera shows \"{}\"", name));
-    const Vec3 point = camera->WorldToScreen(object->Trans().Position());
-    if (point.z > 0) place = Vec2(point);
-  }
+  if (!place) place = PlaceOnScreen(*object);
   const bool onScreen = place && place->x >= 0 && place->y >= 0 && place->x < static_cast<float>(ScreenWidth()) &&
                         place->y < static_cast<float>(ScreenHeight());
   if (!onScreen) throw StepFailure(fmt::format("\"{}\" is not on the screen", name));
@@ -224,7 +232,16 @@ void Playtest::RunFrame() {
   const double total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   const double draw = mGame->TheScreen().LastDrawMilliseconds();
   mSamples.push_back({std::max(0.0, total - draw), draw});
+  ThrowOnFault();
+}
 
+void Playtest::Finish() {
+  ThrowOnFault();
+  mGame.reset();
+  ThrowOnFault();
+}
+
+void Playtest::ThrowOnFault() {
   const std::scoped_lock lock(mLogMutex);
   if (!mFaults.empty()) throw StepFailure("a fault: " + mFaults.front());
 }

@@ -28,7 +28,7 @@ struct PlaytestSetup {
 
 // What the monkey needs to know of the game that it plays. Each may be left empty.
 struct MonkeyHooks {
-  // Places on the screen where a touch would make something happen.
+  // Places on the screen where a touch would make something happen; by default those of the UI's touch listeners.
   std::function<std::vector<Vec2>()> responsivePlaces;
   // Whether a switch between scenes is running.
   std::function<bool()> isSwitching;
@@ -83,6 +83,9 @@ class Playtest {
   // The line of JSON for `report`, on the frames since the last.
   std::string Report();
 
+  // Ends the game, and fails on a fault that came since the last frame or while it ended.
+  void Finish();
+
  private:
   struct Sample {
     double logic;
@@ -90,6 +93,7 @@ class Playtest {
   };
 
   void RunFrame();
+  void ThrowOnFault();
   void NoteInput();
 
   std::string mHome;

@@ -18,7 +18,7 @@ Step ReadLine(std::string_view text, int line) {
       ++at;
     } else if (text[at] == '"') {
       const size_t end = text.find('"', at + 1);
-      if (end == std::string_view::npos) throw StepFailure(fmt::format("line {}: a quote is left open", line));
+      if (end == std::string_view::npos) throw StepFailure("a quote is left open", line);
       step.words.emplace_back(text.substr(at + 1, end - at - 1));
       step.quoted.push_back(true);
       at = end + 1;

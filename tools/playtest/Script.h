@@ -7,10 +7,15 @@
 
 namespace glimmora {
 
-// A step that cannot be taken, or a script that cannot be read. The runner adds the line.
+// A step that cannot be taken, or a script that cannot be read. The runner adds the line where it is not known.
 class StepFailure : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit StepFailure(const std::string& problem, int line = 0) : std::runtime_error(problem), mLine(line) {}
+
+  int Line() const { return mLine; }
+
+ private:
+  int mLine;
 };
 
 // One line of a play script: words apart by blanks, or in double quotes when they hold blanks.

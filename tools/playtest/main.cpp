@@ -5,10 +5,13 @@
 #include <iterator>
 
 #include "engine/assets/Files.h"
-#include "playtest/GenericSteps.h"
 #include "playtest/Playtest.h"
+#include "playtest/ShellSteps.h"
+#include "playtest/Steps.h"
 
 namespace {
+
+constexpr int kSmallestSide = 64;
 
 using glimmora::Step;
 using glimmora::StepFailure;
@@ -29,6 +32,9 @@ size_t TakeSetup(const std::vector<Step>& steps, glimmora::PlaytestSetup& setup,
     if (step.Word(0) == "screen") {
       step.ExpectWords(3);
       setup.screen = {step.Integer(1), step.Integer(2)};
+      if (setup.screen.width < kSmallestSide || setup.screen.height < kSmallestSide) {
+        throw StepFailure(fmt::format("a screen is at least {} pixels wide and high", kSmallestSide));
+      }
     } else if (step.Word(0) == "seed") {
       step.ExpectWords(2);
       setup.seed = static_cast<std::uint32_t>(step.Integer(1));
@@ -39,12 +45,23 @@ size_t TakeSetup(const std::vector<Step>& steps, glimmora::PlaytestSetup& setup,
   return index;
 }
 
-void RunStep(glimmora::Playtest& test, const Step& step) {
+// Every step is known before the game starts.
+void CheckKnown(const Step& step) {
   if (step.Word(0) == "screen" || step.Word(0) == "seed") throw StepFailure("must come before every other step");
-  const auto* handler = glimmora::Playtest::FindStep(step);
-  if (!handler) throw StepFailure(fmt::format("\"{}\" is no step", step.Word(0)));
+  if (!glimmora::Playtest::FindStep(step)) throw StepFailure(fmt::format("\"{}\" is no step", step.Word(0)));
+}
+
+void RunStep(glimmora::Playtest& test, const Step& step) {
   if (test.HasQuit()) throw StepFailure("the game has quit");
-  (*handler)(test, step);
+  (*glimmora::Playtest::FindStep(step))(test, step);
+}
+
+void Complain(const std::string& path, int line, const char* problem) {
+  if (line > 0) {
+    std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), line, problem);
+  } else {
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), problem);
+  }
 }
 
 int Play(const std::string& path, bool draw) {
@@ -55,27 +72,32 @@ int Play(const std::string& path, bool draw) {
     setup.drawEveryFrame = draw;
     setup.contentFolder = glimmora::ContentFolderOf("/proc/self/exe");
     size_t next = TakeSetup(steps, setup, line);
+    glimmora::AddAllSteps();
+    for (size_t index = next; index < steps.size(); ++index) {
+      line = steps[index].line;
+      CheckKnown(steps[index]);
+    }
     line = 0;
     glimmora::Playtest test(setup);
-    glimmora::AddGenericSteps();
+    glimmora::AddShellHooks(test);
     for (; next < steps.size(); ++next) {
       line = steps[next].line;
       RunStep(test, steps[next]);
     }
+    line = 0;
+    test.Finish();
+  } catch (const StepFailure& failure) {
+    line = failure.Line() > 0 ? failure.Line() : line;
+    Complain(path, line, failure.what());
+    return 1;
   } catch (const std::exception& error) {
-    if (line > 0) {
-      std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), line, error.what());
-    } else {
-      std::fprintf(stderr, "%s: %s\n", path.c_str(), error.what());
-    }
+    Complain(path, line, error.what());
     return 1;
   }
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app("Plays Glimmora from a script, with no display.", "glimmora-playtest");
   bool draw = false;
   std::string script;
@@ -83,4 +105,15 @@ int main(int argc, char** argv) {
   app.add_option("SCRIPT", script, "The script, or - for standard input")->required();
   CLI11_PARSE(app, argc, argv);
   return Play(script, draw);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "glimmora-playtest: %s\n", error.what());
+    return 1;
+  }
 }

@@ -10,10 +10,9 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "engine/Components.h"
+#include "app/Components.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/Bundle.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FolderSource.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
@@ -21,6 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/MorphChannels.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -84,9 +84,13 @@ std::shared_ptr<Texture> Premultiplied(const Texture& texture) {
 std::shared_ptr<Material> BuildMaterial(Bundles& bundles, const Json& item) {
   auto material = Material::WithShader(item.at("shader"));
   for (const auto& [property, path] : Member(item, "textures").items()) {
-    auto texture = bundles.Open(path).MainAsset<Texture>();
+    // A picture of the sheets' own, or a texture of the catalogue.
+    const std::string name = path.get<std::string>();
+    auto texture = name.ends_with(".png") ? std::make_shared<Texture>(ReadBytes(name), name)
+                                          : bundles.Open(name).MainAsset<Texture>();
     if (!texture) throw std::runtime_error(path.get<std::string>() + " holds no texture");
-    material->SetTexture(property, Member(item, "premultiplied").contains(property) ? Premultiplied(*texture) : texture);
+    material->SetTexture(property,
+                         Member(item, "premultiplied").contains(property) ? Premultiplied(*texture) : texture);
   }
   for (const auto& [property, value] : Member(item, "colors").items()) {
     material->SetColor(property, Color::From(ToVec4(value)));
@@ -122,13 +126,39 @@ void SetMorphs(SceneObject& character, const Json& morphs) {
   }
 }
 
+// A picture that fills the view from behind the character, as a room's background does.
+void HangBackdrop(const Json& backdrop, const Camera& camera, PixelSize size) {
+  auto wall = SceneObject::Create("backdrop", Ref(&camera.Trans()));
+  const float distance = backdrop.value("distance", 8.f);
+  wall->Trans().SetLocalPosition({0, 0, distance});
+  const auto texture = Resources().Load<Texture>(backdrop.at("texture").get<std::string>());
+  if (!texture) throw std::runtime_error("there is no backdrop " + backdrop.at("texture").get<std::string>());
+  // Covers the view, cropping the picture's sides or its top and bottom.
+  const float viewHeight = 2 * distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+  const float viewAspect = static_cast<float>(size.width) / static_cast<float>(size.height);
+  const float pictureAspect = static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
+  const float height = viewHeight * std::max(1.f, viewAspect / pictureAspect);
+  auto renderer = wall->AddComponent<MeshRenderer>();
+  renderer->SetQuad({height * pictureAspect, height});
+  auto material = Material::WithShader("Unlit/Texture");
+  material->SetMainTexture(texture);
+  renderer->SetOwnMaterial(material);
+}
+
 Image Shoot(Bundles& bundles, const Json& shot, PixelSize size) {
   auto root = SceneObject::Create("character root");
   root->Trans().SetLocalEuler({0, shot.value("yaw", 0.f), 0});
-  const auto figure = Instantiate(Resources().Load<Template>(shot.value("template", kHeroineTemplate)), Ref(&root->Trans()));
+  const auto figure =
+      Instantiate(Resources().Load<Template>(shot.value("template", kHeroineTemplate)), Ref(&root->Trans()));
   if (!figure) throw std::runtime_error("there is no such character template");
   const Ref<Transform> character = figure->Trans().FindDescendant("character");
   for (const auto& item : shot.at("items")) Wear(bundles, item, figure->Trans(), *character);
+  // Such as her shadow, which lies beside the root bone.
+  for (const auto& name : Member(shot, "attach")) {
+    if (!Instantiate(Resources().Load<Template>(name.get<std::string>()), Ref(&figure->Trans()))) {
+      throw std::runtime_error("there is no template " + name.get<std::string>());
+    }
+  }
 
   if (shot.contains("clip")) {
     auto animation = figure->GetComponent<Animation>();
@@ -148,6 +178,7 @@ Image Shoot(Bundles& bundles, const Json& shot, PixelSize size) {
   camera->backgroundColor = background.is_array() ? Color::From(ToVec4(background)) : Color{1, 0.93f, 0.96f, 1};
   eye->Trans().SetPosition(ToVec3(view.at("position")));
   eye->Trans().LookAt(ToVec3(view.at("target")));
+  if (shot.contains("backdrop")) HangBackdrop(shot["backdrop"], *camera, size);
   Image picture = camera->Photograph(size.width, size.height);
   DestroyNow(eye);
   DestroyNow(root);
@@ -160,7 +191,7 @@ int Run(const std::string& shotsFile) {
   const PixelSize size{plan.at("width"), plan.at("height")};
   Window window("sheets", size, WindowMode::Offscreen);
   World world(size.width, size.height);
-  RegisterEngineComponents(Shared<ComponentRegistry>());
+  RegisterAllComponents();
   Resources().Mount(std::make_shared<FolderSource>(share + "/boot"));
   Resources().Mount(std::make_shared<ZipSource>(share + "/" + kExpansionFile));
   Bundles bundles(share + "/streaming/assetbundles");

@@ -7,7 +7,7 @@ from art.bake import job
 from art.head.face import EAR_LOBE
 from art.heroine.skeleton import HEAD, MILLI
 from art.kit import raster
-from art.kit.mesh import merge, torus
+from art.kit.mesh import ellipsoid, merge, torus
 from art.wardrobe.item import ICON_SIZE, bake_item, by_name
 from art.wardrobe.tailor import colors as c
 from art.wardrobe.tailor import fabrics, notions, outlines
@@ -16,6 +16,11 @@ from art.wardrobe.tailor.sewing import trim
 
 STANDING_OFF = 2.2  # from the lobe, so that the skin never hides them
 FACING = 80  # they face outward, a little to the front
+
+
+def _round(radius, color):
+    """Finer than a bead, since an earring is seen close up."""
+    return trim(ellipsoid(radius, sides=16, rings=10), color)
 
 
 def _one(*pieces):
@@ -29,7 +34,7 @@ def _pair(earring):
 
 
 def pearl_studs():
-    return _one(notions.bead(2.6, c.CREAM), notions.bead(1.2, c.GOLD).moved((0, 2.4, -0.8)))
+    return _one(_round(2.6, c.CREAM), _round(1.2, c.GOLD).moved((0, 2.4, -0.8)))
 
 
 def heart_drops():
@@ -47,7 +52,7 @@ def star_hoops():
 def cherries():
     stems = notions.ribbon([(0, 0, 0), (-1.5, -4, 0), (-3, -8, 0)], 0.45, c.LEAF)
     other_stem = notions.ribbon([(0, 0, 0), (1.5, -4.5, 0), (3, -9.5, 0)], 0.45, c.LEAF)
-    berries = [notions.bead(2.6, None).moved((-3, -10, 0)), notions.bead(2.6, None).moved((3, -11.5, 0.5))]
+    berries = [ellipsoid(2.6, 16, 10).moved((-3, -10, 0)), ellipsoid(2.6, 16, 10).moved((3, -11.5, 0.5))]
     leaf = notions.charm(outlines.drop(), (2, 3.2), c.LEAF, 0.8).rotated(roll=-60).moved((1.5, 0.5, 0))
     return _one(stems, other_stem, *berries, leaf)
 

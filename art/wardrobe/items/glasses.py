@@ -11,7 +11,7 @@ from art.wardrobe.tailor import colors as c
 from art.wardrobe.tailor import notions, outlines
 
 SHADER = "Glimmora/Glasses"
-LENS_CENTRE = np.array([21.5, 596, 50.5])  # in front of the tips of the lashes
+LENS_CENTRE = np.array([21.5, 596, 49])  # just in front of the tips of the lashes, even at their largest
 WRAP = 11  # degrees that each lens turns toward its own side
 RIM = 1.25
 TEMPLE = [(46.5, 596, 22), (47.5, 595, 4), (47, 593, -8), (45.5, 588, -12)]
@@ -41,7 +41,7 @@ def _half(outline, size, frame, lens, clarity):
 
 def _bridge(outline, size, frame):
     inner = LENS_CENTRE[0] - size * np.abs(outline[:, 0]).max() * np.cos(np.radians(WRAP)) + RIM
-    path = spline([(inner, 599, 50.5), (inner / 2, 601.5, 51.5), (0, 602.5, 52)], 6)
+    path = spline([(inner, 599, 49), (inner / 2, 601.5, 50), (0, 602.5, 50.5)], 6)
     return _tinted(tube(np.concatenate([path, path[-2::-1] * (-1, 1, 1)]), RIM, sides=6), frame, 1)
 
 

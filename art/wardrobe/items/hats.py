@@ -4,11 +4,11 @@
 import numpy as np
 
 from art.bake import job
-from art.kit.mesh import circle, lathe, merge
+from art.kit.mesh import circle, lathe
 from art.wardrobe.item import bake_item, by_name
 from art.wardrobe.items import hair
 from art.wardrobe.tailor import colors as c
-from art.wardrobe.tailor import fabrics, notions
+from art.wardrobe.tailor import fabrics, notions, outlines
 from art.wardrobe.tailor.garment import garment
 from art.wardrobe.tailor.millinery import Seat, offset, turned, worn
 from art.wardrobe.tailor.sewing import trim
@@ -21,6 +21,9 @@ BERET = [(0, 42), (30, 40.5), (55, 31), (68, 17), (67, 8), (59, 1), (55.5, -3), 
 BEANIE = [(0, 52), (26, 50), (44, 40), (53, 24), (56, 8), (57.5, 0), (60, -2), (60.5, -9), (59, -14), (56, -15),
           (54, -12), (53.5, 4), (50, 22), (40, 37), (22, 45), (0, 47)]
 CROWN_BAND = [(29, 11), (33, 11), (34.5, 5), (34, -1), (30, -1), (28.5, 5), (29, 11)]
+GARLAND_BAND = [(31, 4), (33.5, 4.5), (35, 2), (34, -1), (31.5, -1.5), (30, 1), (31, 4)]
+TOP_HAT = [(0, 52), (18, 52), (23.5, 51), (25, 48), (24.6, 38), (24.2, 26), (24, 14), (25, 9), (30, 7), (38, 6.5),
+           (42, 7.5), (43, 6), (40, 3.5), (30, 4), (24, 4), (21.5, 6), (21.5, 20), (21.5, 46), (18, 48), (0, 48)]
 
 
 def _around(piece, radius, height, azimuth):
@@ -57,12 +60,34 @@ def crown():
     return turned(CROWN_BAND), *spikes, *pearls, jewel, *side_jewels
 
 
+def garland():
+    band = trim(turned(GARLAND_BAND), c.LEAF)
+    inks = (c.PINK, c.WHITE, c.LILAC, c.PEACH, c.BLUSH)
+    blooms = [
+        _around(notions.flower(size, inks[number % len(inks)]).rotated(pitch=-20), 35.5, 3, azimuth)
+        for number, (azimuth, size) in enumerate(zip(np.arange(-140, 141, 35), np.resize([10, 8, 9], 9)))
+    ]
+    leaves = [
+        _around(notions.charm(outlines.drop(), (2.8, 5), c.LEAF, 1.2).rotated(roll=70), 35, 1, azimuth)
+        for azimuth in np.arange(-122.5, 123, 35)
+    ]
+    return band, *blooms, *leaves
+
+
+def top_hat():
+    ribbon = turned([(25.3, 22), (26.6, 21.5), (26.5, 13), (25.3, 12.5), (25.3, 22)])
+    bow = _around(notions.bow(9, c.ROSE, tails=0.6), 26.6, 17, 50)
+    return turned(TOP_HAT), trim(ribbon, c.ROSE), bow
+
+
 # Each hat's shape, the section by which it rests, and where it sits before it is seated.
 HATS = {
     "hat_sun": (sun_hat, SUN_HAT, Seat(back=8)),
-    "hat_beret": (beret, BERET, Seat(back=8, aside=-16)),
+    "hat_beret": (beret, BERET, Seat(back=8, aside=-7)),
     "hat_beanie": (beanie, BEANIE, Seat(back=4)),
     "hat_crown": (crown, CROWN_BAND, Seat(40, back=22)),
+    "hat_garland": (garland, GARLAND_BAND, Seat(38, back=24)),
+    "hat_top": (top_hat, TOP_HAT, Seat(36, back=6, aside=18)),
 }
 
 
@@ -77,6 +102,8 @@ ITEMS = by_name(
     _seated("hat_beret", fabrics.plain(c.CHERRY)),
     _seated("hat_beanie", fabrics.knit(c.PINK), pack="holiday", suits=["snow_day"]),
     _seated("hat_crown", fabrics.plain(c.GOLD, gloss=0.9), pack="gala", suits=["princess"]),
+    _seated("hat_garland", fabrics.plain(c.LEAF), pack="holiday"),
+    _seated("hat_top", fabrics.satin(c.VIOLET), pack="gala"),
 )
 
 

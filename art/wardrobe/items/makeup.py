@@ -2,6 +2,8 @@
 
 from functools import partial
 
+from PIL import Image
+
 from art.bake import job
 from art.head import makeup, portrait
 from art.wardrobe.item import Item, Properties, Texture, bake_item, by_name
@@ -75,8 +77,20 @@ def _item(category, shade):
 
 
 ITEMS = by_name(*(_item(category, shade) for category, shades in SHADES.items() for shade in shades))
+TOOL_TINTS = "Prop/textures"
+TINT_TEXELS = 8
 
 
 @job(each=ITEMS)
 def item(out, row):
     bake_item(row, out)
+
+
+@job(area="facecare")
+def tool_tints(out):
+    """The colour of a tool's tip while it carries a shade, under the name of the shade's pattern."""
+    folder = out / TOOL_TINTS
+    folder.mkdir(parents=True)
+    for category, shades in SHADES.items():
+        for shade, (color, *_) in shades.items():
+            Image.new("RGB", (TINT_TEXELS, TINT_TEXELS), color).save(folder / f"{category}_{shade}.png")

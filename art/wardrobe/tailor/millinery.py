@@ -20,7 +20,7 @@ from art.kit.mesh import Mesh, euler, lathe, spline
 HEAD_DEPTH = 49 / 44
 HEAD_MIDDLE = np.array([0, 612, -6])
 CLEARANCE = 1.2  # between a hat and the hair under it
-SIDES = 40
+SIDES = 32
 
 
 class Seat(NamedTuple):
@@ -45,7 +45,7 @@ class Seat(NamedTuple):
         return ((points - self.origin()) @ self.rotation()) / (1, 1, HEAD_DEPTH)
 
 
-def turned(section, count=48) -> Mesh:
+def turned(section, count=40) -> Mesh:
     """The solid of a (radius, height) outline that runs from the top of the axis over the outside, round the rim
     and back along the underside to the axis. Texture coordinates are in thousandths, for fabrics that repeat."""
     outline = spline(section, count)

@@ -2,6 +2,7 @@
 
 from dataclasses import replace
 from functools import cache
+from typing import NamedTuple
 
 import numpy as np
 from scipy.interpolate import LinearNDInterpolator
@@ -62,18 +63,35 @@ def _along_loop(points, values, count):
     return np.transpose([np.interp(places, lengths, column, period=lengths[-1]) for column in values.T])
 
 
+class Edge(NamedTuple):
+    """Evenly spaced places along an open edge of a mesh, with its normals and its bones' weights there."""
+
+    points: np.ndarray
+    normals: np.ndarray
+    weights: dict[str, np.ndarray]
+
+    def sew(self, trim_mesh: Mesh, rows_along: bool) -> Mesh:
+        """Gives a trim made of rings along the edge the edge's own weights, so that it never strays from it.
+        Its vertices run around each ring, ring after ring: rings across the edge when `rows_along` is false."""
+        closed = {bone: np.append(weight, weight[:1]) for bone, weight in self.weights.items()}
+        rings = len(trim_mesh) // (len(self.points) + 1)
+        spread = (lambda weight: np.tile(weight, rings)) if rows_along else (lambda weight: np.repeat(weight, rings))
+        return replace(trim_mesh, weights={bone: spread(weight) for bone, weight in closed.items()})
+
+
 def edges(mesh: Mesh, spacing, between=(0, 1000)):
-    """The points and normals of each open edge whose middle lies between two heights."""
+    """Each open edge whose middle lies between two heights."""
     for loop in borders(mesh):
         points = mesh.positions[loop]
         if between[0] < points[:, 1].mean() < between[1]:
             count = max(12, round(np.linalg.norm(np.diff(points, axis=0), axis=1).sum() / spacing))
-            yield _along_loop(points, points, count), unit(_along_loop(points, mesh.normals[loop], count))
+            weights = {bone: _along_loop(points, weight[loop, None], count)[:, 0] for bone, weight in mesh.weights.items()}
+            yield Edge(_along_loop(points, points, count), unit(_along_loop(points, mesh.normals[loop], count)), weights)
 
 
 def piping(mesh: Mesh, color, radius=1.2, between=(0, 1000)) -> Mesh:
-    cords = [_cord(points, normals, radius) for points, normals in edges(mesh, STITCH, between)]
-    return trim(sewn_on(merge(cords), mesh), color)
+    cords = [edge.sew(_cord(edge.points, edge.normals, radius), True) for edge in edges(mesh, STITCH, between)]
+    return trim(merge(cords), color)
 
 
 def _cord(points, normals, radius):
@@ -89,14 +107,18 @@ def fur_roll(path, radius) -> Mesh:
 
 
 def fur(mesh: Mesh, color, radius, between=(0, 1000)) -> Mesh:
-    rolls = [fur_roll(points + normals * radius / 3, radius) for points, normals in edges(mesh, radius, between)]
-    return trim(sewn_on(merge(rolls), mesh), color)
+    rolls = [
+        edge.sew(fur_roll(edge.points + edge.normals * radius / 3, radius), False)
+        for edge in edges(mesh, radius, between)
+    ]
+    return trim(merge(rolls), color)
 
 
 def frill(mesh: Mesh, color, width, between) -> Mesh:
     """A wavy flounce that hangs from an edge."""
     flounces = []
-    for points, normals in edges(mesh, 2.6, between):
+    for edge in edges(mesh, 2.6, between):
+        points, normals = edge.points, edge.normals
         outward = unit(normals * (1, 0.4, 1))
         hanging = unit((0, -1, 0) + normals * normals[:, 1:2])
         wave = np.sin(np.linspace(0, 2 * np.pi * (len(points) // 5), len(points), endpoint=False))[:, None]
@@ -105,8 +127,8 @@ def frill(mesh: Mesh, color, width, between) -> Mesh:
             for share in (1, 0.4, 0)
         ]
         flounce = facing(surface(rows, closed=True), normals[0])
-        flounces.append(replace(flounce, uvs=flounce.uvs * (2.6 * len(points), width)))
-    return trim(sewn_on(merge(flounces), mesh), color)
+        flounces.append(edge.sew(replace(flounce, uvs=flounce.uvs * (2.6 * len(points), width)), True))
+    return trim(merge(flounces), color)
 
 
 def facing(mesh: Mesh, direction) -> Mesh:

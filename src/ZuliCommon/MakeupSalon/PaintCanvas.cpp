@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace glimmora {
 namespace {
@@ -29,17 +31,16 @@ constexpr std::uint8_t Overlay(int pattern, int mix) {
                                        : kOpaque - 2 * (kOpaque - pattern) * (kOpaque - mix) / kOpaque);
 }
 
-using OverlayTable = std::array<std::uint8_t, 256>;
-
-OverlayTable OverlayOf(int mix) {
-  OverlayTable table;
-  for (int pattern = 0; pattern < 256; ++pattern) table[pattern] = Overlay(pattern, mix);
-  return table;
-}
+constexpr int kOverlayGreen = 256;
+constexpr int kOverlayBlue = 512;
+// A texel read as one number: red in the lowest byte, alpha in the highest.
+static_assert(sizeof(Color32) == sizeof(std::uint32_t) && std::endian::native == std::endian::little);
+constexpr std::uint32_t kAlphaShift = 24;
+constexpr std::uint32_t kColourBits = 0x00FFFFFF;
 
 // A source texel at a row's base and a column coordinate, added as floats and truncated; never outside the source.
 inline int SourceIndex(int rowBase, float column, int count) {
-  return std::clamp(static_cast<int>(static_cast<float>(rowBase) + column), 0, count - 1);
+  return std::min(std::max(static_cast<int>(static_cast<float>(rowBase) + column), 0), count - 1);
 }
 
 // How a source is read across a stamp: columns start at `columnStart` and add `columnStep` once per column;
@@ -49,8 +50,8 @@ struct SourceWalk {
   int width = 1, count = 1;
 
   int RowBase(int row) const { return width * static_cast<int>(rowStart + static_cast<float>(row) * rowStep); }
-  void Columns(int count, std::vector<float>& columns) const {
-    columns.resize(static_cast<size_t>(count));
+  void Columns(int columnCount, std::vector<float>& columns) const {
+    columns.resize(static_cast<size_t>(columnCount));
     float column = columnStart;
     for (float& value : columns) {
       value = column;
@@ -107,7 +108,8 @@ Placement Place(Vec2 corner, int side, int brushWidth, int brushHeight, int targ
 
 }  // namespace
 
-// The rows that the stamps of one step touched, each from its leftmost texel to past its rightmost.
+// The texels of one step that still need compositing, row by row from the leftmost to past the rightmost, and the
+// block around all that the step has changed.
 struct PaintCanvas::TouchedRows {
   explicit TouchedRows(int height) : from(static_cast<size_t>(height), INT_MAX), to(static_cast<size_t>(height), 0) {}
 
@@ -117,9 +119,36 @@ struct PaintCanvas::TouchedRows {
     low = std::min(low, y);
     high = std::max(high, y + 1);
   }
+  // The row's columns to composite, which are then no longer waiting.
+  std::pair<int, int> Take(int y) {
+    const std::pair span{from[y], to[y]};
+    from[y] = INT_MAX;
+    to[y] = 0;
+    if (span.first < span.second) {
+      changed.left = std::min(changed.left, span.first);
+      changed.right = std::max(changed.right, span.second);
+      changed.bottom = std::min(changed.bottom, y);
+      changed.top = std::max(changed.top, y + 1);
+    }
+    return span;
+  }
+  // The block changed since the last call, which starts the next.
+  PixelRect TakeChanged() {
+    const PixelRect area =
+        changed.left < changed.right
+            ? PixelRect{changed.left, changed.bottom, changed.right - changed.left, changed.top - changed.bottom}
+            : PixelRect{};
+    changed = {};
+    low = INT_MAX;
+    high = 0;
+    return area;
+  }
 
   std::vector<int> from, to;
   int low = INT_MAX, high = 0;
+  struct {
+    int left = INT_MAX, right = 0, bottom = INT_MAX, top = 0;
+  } changed;
 };
 
 // The brush mask as a stamp of one side reads it when nothing cuts the stamp off at its start, and in each row the
@@ -134,15 +163,17 @@ struct PaintCanvas::BrushSamples {
 // Stamps one step's brush into its layer.
 class PaintCanvas::Stamper {
  public:
-  Stamper(PaintCanvas& canvas, const PaintTools& tools) : mCanvas(canvas), mTools(tools) {
-    const Color32 mix = tools.brush->MixColor();
-    if (!tools.erase) mOverlay = {OverlayOf(mix.r), OverlayOf(mix.g), OverlayOf(mix.b)};
+  Stamper(PaintCanvas& canvas, const PaintTools& tools)
+      : mCanvas(canvas), mTools(tools), mSheet(*canvas.SheetOf(tools.layer)) {
+    if (!tools.erase) mOverlay = canvas.OverlayFor(tools.brush->MixColor());
     mSide = static_cast<int>(tools.brush->Size());
     mSamples = canvas.SamplesFor(*tools.brush, mSide);
   }
 
-  // One stamp with its corner at `corner`, in texels.
-  void At(Vec2 corner) {
+  // One stamp with its corner at `corner`, in texels. The last stamp of a step composites each of its rows at once,
+  // while the row is at hand, since nothing will paint there again in this step.
+  void At(Vec2 corner, bool last = false) {
+    mLast = last;
     const ZuliMakeupBrush& brush = *mTools.brush;
     const Placement stamp =
         Place(corner, mSide, brush.MaskWidth(), brush.MaskHeight(), mCanvas.Width(), mCanvas.Height());
@@ -192,70 +223,156 @@ class PaintCanvas::Stamper {
         to = std::min(to, samples->to[row]);
         if (from >= to) continue;
       }
-      Row<kErase>(stamp, row, from, to, sampledRow);
-      mCanvas.mTouched->Add(stamp.bottom + row, stamp.left + from, stamp.left + to);
+      const auto [changedFrom, changedTo] = Row<kErase>(stamp, row, from, to, sampledRow);
+      const int y = stamp.bottom + row;
+      if (changedFrom < changedTo) {
+        mCanvas.mTouched->Add(y, stamp.left + changedFrom, stamp.left + changedTo);
+        if (!kErase) {
+          mSheet.from[y] = std::min(mSheet.from[y], stamp.left + changedFrom);
+          mSheet.to[y] = std::max(mSheet.to[y], stamp.left + changedTo);
+        }
+      }
+      if (mLast) mCanvas.CompositeRow(y);
     }
   }
 
+  // First the row's source texels, in loops that run many columns at a time; then the texels that pass both masks.
+  // Everything that the last loop reads is a local, so that its writes need not fetch it again. Answers the columns
+  // from the first to past the last texel that changed: only those need compositing.
   template <bool kErase>
-  void Row(const Placement& stamp, int row, int from, int to, const std::uint8_t* sampledRow) {
-    const std::uint8_t* brushAlphas = mTools.brush->MaskAlphas().data();
+  std::pair<int, int> Row(const Placement& stamp, int row, int from, int to, const std::uint8_t* sampledRow) {
+    const std::uint8_t* brushAlphas = sampledRow;
+    if (!sampledRow) {
+      Indices(stamp.brush.RowBase(row), mBrushColumns, stamp.brush.count, from, to, mBrushIndices);
+      mBrushAlphas.resize(mBrushColumns.size());
+      const std::uint8_t* alphas = mTools.brush->MaskAlphas().data();
+      for (int j = from; j < to; ++j) mBrushAlphas[j] = alphas[mBrushIndices[j]];
+      brushAlphas = mBrushAlphas.data();
+    }
+    Indices(mMask.RowBase(row), mMaskColumns, mMask.count, from, to, mMaskIndices);
+    if (!kErase) Indices(mPattern.RowBase(row), mPatternColumns, mPattern.count, from, to, mPatternIndices);
     const std::uint8_t* maskAlphas = mTools.canvasMask->MaskAlphas().data();
     const Color32* patternPixels = mTools.pattern->PatternPixels().data();
-    const int brushBase = sampledRow ? 0 : stamp.brush.RowBase(row);
-    const int maskBase = mMask.RowBase(row);
-    const int patternBase = mPattern.RowBase(row);
-    const float* brushColumns = mBrushColumns.data();
-    const float* maskColumns = mMaskColumns.data();
-    const float* patternColumns = mPatternColumns.data();
-    const auto& [red, green, blue] = mOverlay;
-    Color32* layer = mTools.layer->LayerPixels().data() +
+    const int* maskIndices = mMaskIndices.data();
+    const int* patternIndices = mPatternIndices.data();
+    const std::uint32_t* overlay = mOverlay;
+    Color32* layer = mSheet.Pixels().data() +
                      static_cast<size_t>(stamp.bottom + row) * static_cast<size_t>(mCanvas.Width()) + stamp.left;
+    int changedFrom = to;
+    int changedTo = from;
     for (int j = from; j < to; ++j) {
-      const int alpha =
-          sampledRow ? sampledRow[j] : brushAlphas[SourceIndex(brushBase, brushColumns[j], stamp.brush.count)];
-      if (alpha == 0 || maskAlphas[SourceIndex(maskBase, maskColumns[j], mMask.count)] == 0) continue;
-      Color32& texel = layer[j];
+      const std::uint32_t alpha = brushAlphas[j];
+      if (alpha == 0 || maskAlphas[maskIndices[j]] == 0) continue;
+      const std::uint32_t before = std::bit_cast<std::uint32_t>(layer[j]);
+      const std::uint32_t layerAlpha = before >> kAlphaShift;
+      std::uint32_t after;
       if constexpr (kErase) {
-        texel.a = static_cast<std::uint8_t>(std::max(texel.a - alpha, 0));
+        after = (before & kColourBits) | (layerAlpha > alpha ? layerAlpha - alpha : 0) << kAlphaShift;
       } else {
-        const Color32 paint = patternPixels[SourceIndex(patternBase, patternColumns[j], mPattern.count)];
-        texel = {red[paint.r], green[paint.g], blue[paint.b],
-                 static_cast<std::uint8_t>(std::min(texel.a + alpha, static_cast<int>(paint.a)))};
+        const Color32 paint = patternPixels[patternIndices[j]];
+        const std::uint32_t built = std::min<std::uint32_t>(layerAlpha + alpha, paint.a);
+        after = overlay[paint.r] | overlay[kOverlayGreen + paint.g] | overlay[kOverlayBlue + paint.b] |
+                built << kAlphaShift;
       }
+      if (after == before) continue;
+      layer[j] = std::bit_cast<Color32>(after);
+      changedFrom = std::min(changedFrom, j);
+      changedTo = j + 1;
     }
+    return {changedFrom, changedTo};
+  }
+
+  static void Indices(int rowBase, const std::vector<float>& columns, int count, int from, int to,
+                      std::vector<int>& indices) {
+    indices.resize(columns.size());
+    const float base = static_cast<float>(rowBase);
+    const float* __restrict column = columns.data();
+    int* __restrict index = indices.data();
+    const int last = count - 1;
+    for (int j = from; j < to; ++j) index[j] = std::min(std::max(static_cast<int>(base + column[j]), 0), last);
   }
 
   PaintCanvas& mCanvas;
   const PaintTools& mTools;
+  Sheet& mSheet;
+  bool mLast = false;
   int mSide = 1;
   const BrushSamples* mSamples = nullptr;
-  std::array<OverlayTable, 3> mOverlay{};
+  // Red, green and blue one after the other.
+  const std::uint32_t* mOverlay = nullptr;
   SourceWalk mMask, mPattern;
   std::vector<float> mBrushColumns, mMaskColumns, mPatternColumns;
+  std::vector<int> mBrushIndices, mMaskIndices, mPatternIndices;
+  std::vector<std::uint8_t> mBrushAlphas;
 };
 
 PaintCanvas::PaintCanvas(Image untouched)
-    : mPixels(std::move(untouched)),
-      mUntouched(mPixels.texels),
-      mTouched(std::make_unique<TouchedRows>(mPixels.height)),
+    : mWidth(untouched.width),
+      mHeight(untouched.height),
+      mUntouched(untouched.texels),
+      mOwnPixels(std::move(untouched)),
+      mTouched(std::make_unique<TouchedRows>(mHeight)),
+      mBrushSamples(std::make_unique<BrushSamples>()) {}
+
+PaintCanvas::PaintCanvas(Image* composite)
+    : mWidth(composite->width),
+      mHeight(composite->height),
+      mUntouched(composite->texels),
+      mPixels(composite),
+      mTouched(std::make_unique<TouchedRows>(mHeight)),
       mBrushSamples(std::make_unique<BrushSamples>()) {}
 
 PaintCanvas::~PaintCanvas() = default;
 
+PaintCanvas::Sheet::Sheet(int id, int width, int height)
+    : layer(id, width * height), from(static_cast<size_t>(height), INT_MAX), to(static_cast<size_t>(height), 0) {}
+
+void PaintCanvas::Sheet::Clear() {
+  layer.Reset();
+  layer.mWrittenOutside = false;
+  std::ranges::fill(from, INT_MAX);
+  std::ranges::fill(to, 0);
+}
+
 ZuliMakeupCanvasLayer& PaintCanvas::Layer(int id) {
-  auto& layer = mLayers[id];
-  if (!layer) {
-    layer = std::make_unique<ZuliMakeupCanvasLayer>(id, static_cast<int>(mPixels.texels.size()));
-    mSortedLayers.push_back(layer.get());
-    std::ranges::sort(mSortedLayers, [](const auto* a, const auto* b) { return a->CompareTo(b) < 0; });
+  auto& sheet = mLayers[id];
+  if (!sheet) {
+    sheet = std::make_unique<Sheet>(id, mWidth, mHeight);
+    mSortedLayers.push_back(sheet.get());
+    std::ranges::sort(mSortedLayers, [](const Sheet* a, const Sheet* b) { return a->layer.CompareTo(&b->layer) < 0; });
   }
-  return *layer;
+  return sheet->layer;
+}
+
+std::vector<const ZuliMakeupCanvasLayer*> PaintCanvas::SortedLayers() const {
+  std::vector<const ZuliMakeupCanvasLayer*> layers;
+  for (const Sheet* sheet : mSortedLayers) layers.push_back(&sheet->layer);
+  return layers;
+}
+
+PaintCanvas::Sheet* PaintCanvas::SheetOf(const ZuliMakeupCanvasLayer* layer) const {
+  if (!layer) return nullptr;
+  const auto found = mLayers.find(layer->LayerId());
+  return found != mLayers.end() && &found->second->layer == layer ? found->second.get() : nullptr;
+}
+
+// A layer written from outside may hold paint anywhere.
+void PaintCanvas::TakeOutsideWrites() {
+  for (Sheet* sheet : mSortedLayers) {
+    if (!sheet->layer.mWrittenOutside) continue;
+    sheet->layer.mWrittenOutside = false;
+    std::ranges::fill(sheet->from, 0);
+    std::ranges::fill(sheet->to, mWidth);
+  }
 }
 
 bool PaintCanvas::CanPaint(const PaintTools& tools) const {
-  return !mPixels.texels.empty() && tools.brush && tools.canvasMask && tools.pattern && tools.layer &&
-         tools.layer->LayerPixels().size() == mPixels.texels.size();
+  return HoldsItsSize() && !mUntouched.empty() && tools.brush && tools.canvasMask && tools.pattern &&
+         SheetOf(tools.layer);
+}
+
+bool PaintCanvas::HoldsItsSize() const {
+  return mPixels->width == mWidth && mPixels->height == mHeight && mPixels->texels.size() == mUntouched.size();
 }
 
 std::optional<PixelRect> PaintCanvas::Paint(Vec2 uv, const PaintTools& tools) {
@@ -263,6 +380,7 @@ std::optional<PixelRect> PaintCanvas::Paint(Vec2 uv, const PaintTools& tools) {
     mIsPainting = false;
     return std::nullopt;
   }
+  TakeOutsideWrites();
   const Vec2 point{uv.x * static_cast<float>(Width()), uv.y * static_cast<float>(Height())};
   if (!mIsPainting) {
     mIsPainting = true;
@@ -275,7 +393,9 @@ std::optional<PixelRect> PaintCanvas::Paint(Vec2 uv, const PaintTools& tools) {
   const float distance = std::sqrt(dx * dx + dy * dy);
   Stamper stamper(*this, tools);
   // A jump of a quarter of the texture or more gets no stamps in between.
-  if (distance < static_cast<float>(Width() / 4) && distance < static_cast<float>(Height() / 4)) {
+  const int quarterWidth = Width() / 4;
+  const int quarterHeight = Height() / 4;
+  if (distance < static_cast<float>(quarterWidth) && distance < static_cast<float>(quarterHeight)) {
     const int steps = static_cast<int>(std::ceil(distance / tools.brush->PointMaxSpacing()));
     if (steps >= 2) {
       const Vec2 step{dx / static_cast<float>(steps), dy / static_cast<float>(steps)};
@@ -286,15 +406,32 @@ std::optional<PixelRect> PaintCanvas::Paint(Vec2 uv, const PaintTools& tools) {
       }
     }
   }
-  stamper.At({point.x - half, point.y - half});
+  stamper.At({point.x - half, point.y - half}, true);
   mLastPoint = point;
   return CompositeTouched();
 }
 
 void PaintCanvas::Reset(ZuliMakeupCanvasLayer& layer) {
-  layer.Reset();
+  Sheet* sheet = SheetOf(&layer);
+  if (!sheet) return;
+  sheet->Clear();
+  if (!HoldsItsSize()) return;
+  TakeOutsideWrites();
   for (int y = 0; y < Height(); ++y) mTouched->Add(y, 0, Width());
   CompositeTouched();
+}
+
+// Red, green and blue one after the other, each already in its byte of a texel.
+const std::uint32_t* PaintCanvas::OverlayFor(Color32 mix) {
+  if (mOverlayMix != mix) {
+    mOverlayMix = mix;
+    for (int pattern = 0; pattern < 256; ++pattern) {
+      mOverlay[pattern] = Overlay(pattern, mix.r);
+      mOverlay[kOverlayGreen + pattern] = static_cast<std::uint32_t>(Overlay(pattern, mix.g)) << 8;
+      mOverlay[kOverlayBlue + pattern] = static_cast<std::uint32_t>(Overlay(pattern, mix.b)) << 16;
+    }
+  }
+  return mOverlay.data();
 }
 
 const PaintCanvas::BrushSamples* PaintCanvas::SamplesFor(const ZuliMakeupBrush& brush, int side) {
@@ -324,58 +461,101 @@ const PaintCanvas::BrushSamples* PaintCanvas::SamplesFor(const ZuliMakeupBrush& 
 }
 
 PixelRect PaintCanvas::CompositeTouched() {
-  TouchedRows& touched = *mTouched;
-  int left = INT_MAX;
-  int right = 0;
-  for (int y = touched.low; y < touched.high; ++y) {
-    if (touched.from[y] >= touched.to[y]) continue;
-    CompositeRow(y, touched.from[y], touched.to[y]);
-    left = std::min(left, touched.from[y]);
-    right = std::max(right, touched.to[y]);
-    touched.from[y] = INT_MAX;
-    touched.to[y] = 0;
-  }
-  const PixelRect area =
-      left < right ? PixelRect{left, touched.low, right - left, touched.high - touched.low} : PixelRect{};
-  touched.low = INT_MAX;
-  touched.high = 0;
-  return area;
+  for (int y = mTouched->low; y < mTouched->high; ++y) CompositeRow(y);
+  return mTouched->TakeChanged();
 }
 
-// Each texel takes the layers from the top down, each as far as the coverage above it leaves room, and the
-// untouched texel under what they leave uncovered.
-void PaintCanvas::CompositeRow(int y, int from, int to) {
-  std::array<const Color32*, 16> stack{};
-  std::vector<const Color32*> manyLayers;
-  const Color32** topDown = stack.data();
-  if (mSortedLayers.size() > stack.size()) {
-    manyLayers.resize(mSortedLayers.size());
-    topDown = manyLayers.data();
+namespace {
+
+// One texel's layers from the top down, each as far as the coverage above it leaves room, over the untouched
+// texel, which shows through what they leave uncovered. Sixteen bits hold every sum, since the weights of a texel
+// add up to at most 255, and no quotient exceeds 255.
+struct Blend {
+  // The layer's weight is the smaller of its alpha and the room left: exactly what it adds to the coverage.
+  void Under(Color32 layer) {
+    const auto covered = static_cast<std::uint16_t>(coverage + layer.a);
+    const std::uint16_t capped = covered < kOpaque ? covered : static_cast<std::uint16_t>(kOpaque);
+    const auto weight = static_cast<std::uint16_t>(capped - coverage);
+    red = static_cast<std::uint16_t>(red + static_cast<std::uint16_t>(weight * layer.r));
+    green = static_cast<std::uint16_t>(green + static_cast<std::uint16_t>(weight * layer.g));
+    blue = static_cast<std::uint16_t>(blue + static_cast<std::uint16_t>(weight * layer.b));
+    coverage = capped;
   }
-  const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(Width());
-  const int layerCount = static_cast<int>(mSortedLayers.size());
-  for (int i = 0; i < layerCount; ++i) topDown[i] = mSortedLayers[layerCount - 1 - i]->LayerPixels().data() + rowStart;
-  const Color32* untouched = mUntouched.data() + rowStart;
-  Color32* composite = mPixels.texels.data() + rowStart;
+  Color32 Over(Color32 untouched) const {
+    const auto rest = static_cast<std::uint16_t>(kOpaque - coverage);
+    return {static_cast<std::uint8_t>(static_cast<std::uint16_t>(red + rest * untouched.r) / kOpaque),
+            static_cast<std::uint8_t>(static_cast<std::uint16_t>(green + rest * untouched.g) / kOpaque),
+            static_cast<std::uint8_t>(static_cast<std::uint16_t>(blue + rest * untouched.b) / kOpaque),
+            static_cast<std::uint8_t>(untouched.a > coverage ? untouched.a : coverage)};
+  }
+
+  std::uint16_t coverage = 0, red = 0, green = 0, blue = 0;
+};
+
+// With the layers' rows as separate values the compiler runs many texels at a time.
+template <class... Rows>
+void CompositeSpan(const Color32* __restrict untouched, Color32* __restrict composite, int from, int to,
+                   Rows... topDown) {
   for (int x = from; x < to; ++x) {
-    int covered = 0, red = 0, green = 0, blue = 0;
-    for (int i = 0; i < layerCount; ++i) {
-      const Color32 texel = topDown[i][x];
-      const int weight = std::min(static_cast<int>(texel.a), kOpaque - covered);
-      red += weight * texel.r;
-      green += weight * texel.g;
-      blue += weight * texel.b;
-      covered = std::min(covered + texel.a, kOpaque);
-    }
-    const Color32 under = untouched[x];
-    const int rest = kOpaque - covered;
-    red += rest * under.r;
-    green += rest * under.g;
-    blue += rest * under.b;
-    composite[x] = {static_cast<std::uint8_t>(std::min(red / kOpaque, kOpaque)),
-                    static_cast<std::uint8_t>(std::min(green / kOpaque, kOpaque)),
-                    static_cast<std::uint8_t>(std::min(blue / kOpaque, kOpaque)),
-                    static_cast<std::uint8_t>(std::max(static_cast<int>(under.a), covered))};
+    Blend blend;
+    (blend.Under(topDown[x]), ...);
+    composite[x] = blend.Over(untouched[x]);
+  }
+}
+
+template <size_t... kFromTop>
+void CompositeSpanOf(const auto& row, const Color32* untouched, Color32* composite, int from, int to,
+                     std::index_sequence<kFromTop...>) {
+  CompositeSpan(untouched, composite, from, to, row(kFromTop)...);
+}
+
+}  // namespace
+
+void PaintCanvas::CompositeRow(int y) {
+  const auto span = mTouched->Take(y);
+  const int from = span.first;
+  const int to = span.second;
+  if (from >= to) return;
+  const size_t start = static_cast<size_t>(y) * static_cast<size_t>(Width());
+  const Color32* untouched = mUntouched.data() + start;
+  Color32* composite = mPixels->texels.data() + start;
+  // From the top down; layers without paint in these columns add nothing.
+  mShown.clear();
+  for (size_t below = mSortedLayers.size(); below-- > 0;) {
+    const Sheet& sheet = *mSortedLayers[below];
+    if (sheet.from[y] < to && sheet.to[y] > from) mShown.push_back(sheet.layer.LayerPixels().data() + start);
+  }
+  const auto row = [&](int fromTop) { return mShown[fromTop]; };
+  const auto first = [&]<size_t kLayers>() {
+    CompositeSpanOf(row, untouched, composite, from, to, std::make_index_sequence<kLayers>());
+  };
+  switch (mShown.size()) {
+    case 0:
+      return first.template operator()<0>();
+    case 1:
+      return first.template operator()<1>();
+    case 2:
+      return first.template operator()<2>();
+    case 3:
+      return first.template operator()<3>();
+    case 4:
+      return first.template operator()<4>();
+    case 5:
+      return first.template operator()<5>();
+    case 6:
+      return first.template operator()<6>();
+    case 7:
+      return first.template operator()<7>();
+    case 8:
+      return first.template operator()<8>();
+    default:
+      break;
+  }
+  // More layers than that go one by one.
+  for (int x = from; x < to; ++x) {
+    Blend blend;
+    for (const Color32* layer : mShown) blend.Under(layer[x]);
+    composite[x] = blend.Over(untouched[x]);
   }
 }
 

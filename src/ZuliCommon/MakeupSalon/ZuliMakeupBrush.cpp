@@ -31,6 +31,9 @@ void ZuliMakeupBrush::SetSize(float size) {
   mMaxSpacing = mSize > kSpacedAbove ? mSize * kSpacingPerSize : 1;
 }
 
-void ZuliMakeupBrush::SizeToMask() { SetSize(static_cast<float>((MaskWidth() + 1) / 2)); }
+void ZuliMakeupBrush::SizeToMask() {
+  const int half = (MaskWidth() + 1) / 2;
+  SetSize(static_cast<float>(half));
+}
 
 }  // namespace glimmora

@@ -13,7 +13,11 @@ class ZuliMakeupCanvasLayer {
   virtual ~ZuliMakeupCanvasLayer() = default;
 
   int LayerId() const { return mLayerId; }
-  std::vector<Color32>& LayerPixels() { return mLayerPixels; }
+  // For writing, which a canvas that shows the layer then takes into account everywhere.
+  std::vector<Color32>& LayerPixels() {
+    mWrittenOutside = true;
+    return mLayerPixels;
+  }
   const std::vector<Color32>& LayerPixels() const { return mLayerPixels; }
   // Makes every texel transparent black.
   void Reset();
@@ -21,9 +25,13 @@ class ZuliMakeupCanvasLayer {
   virtual int CompareTo(const ZuliMakeupCanvasLayer* other) const;
 
  private:
+  friend class PaintCanvas;
+
   int mPixelCount;
   int mLayerId;
   std::vector<Color32> mLayerPixels;
+  // Whether texels may have been written other than by a canvas's painting.
+  bool mWrittenOutside = false;
 };
 
 }  // namespace glimmora

@@ -1,11 +1,9 @@
 #include "ZuliCommon/MakeupSalon/ZuliMakeupPaintKit.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
-namespace glimmora {
+namespace glimmora::ZuliCommon::MakeupSalon {
 namespace {
 
 constexpr std::string_view kWarningPrefix = "ZuliCommon.MakeupSalon.ZuliMakeupPaintKit";
@@ -25,7 +23,6 @@ ZuliMakeupPaintKit::ZuliMakeupPaintKit(const Ref<SceneObject>& object, std::stri
 ZuliMakeupPaintKit::~ZuliMakeupPaintKit() = default;
 
 void ZuliMakeupPaintKit::Init(const std::shared_ptr<Material>& material, std::string_view property) {
-  mTargetMaterial = material;
   mTargetMaterialProperty = property.empty() ? std::string(kMainTextureProperty) : std::string(property);
   mTargetTexture = nullptr;
   mCanvas = nullptr;
@@ -40,7 +37,8 @@ void ZuliMakeupPaintKit::Init(const std::shared_ptr<Material>& material, std::st
   }
   mTargetTexture = texture->ReadableCopy();
   material->SetTexture(mTargetMaterialProperty, mTargetTexture);
-  mCanvas = std::make_unique<PaintCanvas>(mTargetTexture->Pixels());
+  // The canvas composites straight into the copy's texels; each step then names the block that it changed.
+  mCanvas = std::make_unique<PaintCanvas>(&mTargetTexture->EditPixels(PixelRect{}));
 }
 
 void ZuliMakeupPaintKit::SetCurrentCanvasLayer(int layerId) {
@@ -70,19 +68,7 @@ void ZuliMakeupPaintKit::ResetCurrentLayer() {
   Upload({0, 0, mCanvas->Width(), mCanvas->Height()});
 }
 
-// Only the block that changed is written, and only that block goes to the GPU.
-void ZuliMakeupPaintKit::Upload(PixelRect area) {
-  if (area.width <= 0 || area.height <= 0) return;
-  const Image& painted = mCanvas->Pixels();
-  if (mTargetTexture->Width() != painted.width || mTargetTexture->Height() != painted.height) {
-    mTargetTexture->SetPixels(painted);
-    return;
-  }
-  Image& texels = mTargetTexture->EditPixels(area);
-  for (int y = area.y; y < area.y + area.height; ++y) {
-    const auto row = painted.texels.begin() + static_cast<std::ptrdiff_t>(y) * painted.width + area.x;
-    std::copy(row, row + area.width, texels.texels.begin() + (row - painted.texels.begin()));
-  }
-}
+// Only the block that changed goes to the GPU.
+void ZuliMakeupPaintKit::Upload(PixelRect area) { mTargetTexture->EditPixels(area); }
 
-}  // namespace glimmora
+}  // namespace glimmora::ZuliCommon::MakeupSalon

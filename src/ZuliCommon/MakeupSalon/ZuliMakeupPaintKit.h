@@ -8,9 +8,11 @@
 #include "engine/core/SceneObject.h"
 
 namespace glimmora {
-
 class Material;
 class Texture;
+}  // namespace glimmora
+
+namespace glimmora::ZuliCommon::MakeupSalon {
 
 // Paints make-up into a private copy of a scene object's texture. It binds once, when it is made: it takes the
 // renderer's own material, copies the texture under one of its properties into a readable texture without mip maps,
@@ -63,7 +65,6 @@ class ZuliMakeupPaintKit {
   PaintTools Tools() const;
   void Upload(PixelRect area);
 
-  std::shared_ptr<Material> mTargetMaterial;
   std::string mTargetMaterialProperty;
   std::shared_ptr<Texture> mTargetTexture;
   std::unique_ptr<PaintCanvas> mCanvas;
@@ -75,4 +76,4 @@ class ZuliMakeupPaintKit {
   bool mIsEraseMode = false;
 };
 
-}  // namespace glimmora
+}  // namespace glimmora::ZuliCommon::MakeupSalon

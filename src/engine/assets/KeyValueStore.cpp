@@ -1,6 +1,7 @@
 #include "engine/assets/KeyValueStore.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Field.h"
@@ -15,6 +16,16 @@ std::string StorePath() {
   return folder.empty() ? "" : folder + "/store.json";
 }
 
+// A flush that was cut off leaves its temporary file beside the store.
+void RemoveUnfinishedWrites(const std::string& path) {
+  if (path.empty()) return;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with(FileNameOf(path) + ".") && name.ends_with(".tmp")) RemoveFile(entry.path());
+  }
+}
+
 struct SharedStore {
   KeyValueStore store{StorePath()};
 };
@@ -22,6 +33,7 @@ struct SharedStore {
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string path) : mPath(std::move(path)) {
+  RemoveUnfinishedWrites(mPath);
   if (!FileExists(mPath)) return;
   try {
     Read();

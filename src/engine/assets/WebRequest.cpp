@@ -70,22 +70,29 @@ std::shared_ptr<Bundle> WebRequest::AsBundle() const { return MakeOrLog<Bundle>(
 
 std::shared_ptr<Sound> WebRequest::AsSound() const { return Named(MakeOrLog<Sound>(mUrl, mBody), mUrl); }
 
-void WebRequest::Advance() {
+bool WebRequest::Wait(std::chrono::milliseconds limit) {
+  constexpr std::chrono::milliseconds kPatience{10};
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!mDone && std::chrono::steady_clock::now() < end) Step(kPatience);
+  return mDone;
+}
+
+void WebRequest::Step(std::chrono::milliseconds patience) {
   if (const auto path = LocalPathOf(mUrl)) {
     if (!FinishWith(ReadWholeFile(*path))) Finish("Cannot read " + *path);
   } else if (mTransfer || !mVersion || !FinishWith(ReadCachedBundle(mUrl, *mVersion))) {
-    Download();
+    Download(patience);
   }
 }
 
-void WebRequest::Download() {
+void WebRequest::Download(std::chrono::milliseconds patience) {
   if (!mTransfer) {
     mTransfer = std::make_unique<HttpTransfer>(mUrl, [this](ByteView piece) {
       mArrived.insert(mArrived.end(), piece.begin(), piece.end());
       return mArrived.size() <= kLargestBody;
     });
   }
-  const HttpTransfer::State state = mTransfer->Advance();
+  const HttpTransfer::State state = mTransfer->Advance(patience);
   if (state == HttpTransfer::State::Succeeded) {
     if (mVersion) CacheBundle(mUrl, *mVersion, mArrived);
     FinishWith(std::move(mArrived));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -27,6 +29,9 @@ class WebRequest final : public Tracked {
   float Progress() const;
   // Ends when the request is done. Whoever awaits it holds the request.
   Routine Finished() const;
+  // Moves the request on in the calling thread, the main one, until it is done or the time is up, and answers whether
+  // it is done. Only for the few reads that may hold a frame up.
+  bool Wait(std::chrono::milliseconds limit);
   bool Failed() const { return !mError.empty(); }
   const std::string& Error() const { return mError; }
 
@@ -41,8 +46,10 @@ class WebRequest final : public Tracked {
  private:
   WebRequest(std::string url, std::optional<int> version);
 
-  void Advance();
-  void Download();
+  void Advance() { Step({}); }
+  // Takes what has arrived, waiting no longer than `patience` for more.
+  void Step(std::chrono::milliseconds patience);
+  void Download(std::chrono::milliseconds patience);
   // Answers whether there was a body.
   bool FinishWith(std::optional<Bytes> body);
   void Finish(std::string error);

@@ -48,7 +48,7 @@ Quat FromEuler(Vec3 degrees) {
 
 Vec3 ToEuler(Quat rotation) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
-  const Vec3 forward = axes[2];
+  const Vec3& forward = axes[2];
   const float level = std::hypot(forward.x, forward.z);
   const float pitch = PositiveDegrees(std::atan2(-forward.y, level));
   // Looking straight up or down, yaw and roll are the same turn.

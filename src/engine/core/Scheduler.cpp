@@ -60,7 +60,8 @@ void Scheduler::Resume(const std::shared_ptr<Fiber>& fiber) {
 
   const Routine::Handle root = fiber->root->mHandle;
   if (root.promise().error) {
-    Guarded("a routine of " + TypeName(typeid(*fiber->owner)), [&] { std::rethrow_exception(root.promise().error); });
+    const Component& owner = *fiber->owner;
+    Guarded("a routine of " + TypeName(typeid(owner)), [&] { std::rethrow_exception(root.promise().error); });
   }
   if (root.done() || fiber->ended) {
     fiber->End();

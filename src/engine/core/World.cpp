@@ -78,6 +78,7 @@ void World::RunOverlay() { CallStarted(&Component::OnOverlay); }
 
 void World::SetPaused(bool paused) {
   if (std::exchange(mPaused, paused) == paused) return;
+  // NOLINTNEXTLINE(modernize-loop-convert): hooks add components, which hear of the next change only.
   for (size_t i = 0, count = mComponents.size(); i < count; ++i) {
     Component& component = *mComponents[i];
     if (component.IsActiveAndEnabled()) component.Guard([&] { component.OnPause(paused); });
@@ -114,6 +115,7 @@ void World::StartComponents() {
 }
 
 void World::CallStarted(void (Component::*hook)()) {
+  // NOLINTNEXTLINE(modernize-loop-convert): hooks add components, which have not started.
   for (size_t i = 0, count = mComponents.size(); i < count; ++i) {
     Component& component = *mComponents[i];
     if (component.mStarted && component.IsActiveAndEnabled()) component.Call(hook);

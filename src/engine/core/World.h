@@ -69,7 +69,7 @@ class World {
   // Destroys every root object that is not marked to be kept.
   void ClearLevel();
 
-  // The world's one `T`, made at first use. Class-wide state and single objects live here.
+  // The world's one `T`, made at first use. Class-wide state and single objects live here. Main thread only.
   template <class T>
   T& Shared() {
     static const size_t slot = NewSharedSlot();

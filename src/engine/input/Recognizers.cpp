@@ -42,7 +42,8 @@ void GestureRoot::Feed() {
   const auto& fingers = Shared<Input>().Fingers();
   if (fingers.empty()) return;
   auto recognizers = Object().GetComponents<Recognizer>();
-  std::ranges::stable_partition(recognizers, [](const auto& one) { return !one.template As<SwipeRecognizer>(); });
+  std::stable_partition(recognizers.begin(), recognizers.end(),
+                        [](const auto& one) { return !one.template As<SwipeRecognizer>(); });
   for (const auto& recognizer : recognizers) {
     if (recognizer && recognizer->IsActiveAndEnabled()) recognizer->Feed(fingers);
   }
@@ -74,8 +75,9 @@ void Recognizer::Feed(const std::vector<Finger>& fingers) {
   }
 }
 
+// A finger that was held as long as a long press is no tap.
 void TapRecognizer::End(const Touch& touch, bool lifted) {
-  if (lifted && !touch.strayed) onGesture.Raise({touch.position});
+  if (lifted && !touch.strayed && touch.seconds < kLongPressSeconds) onGesture.Raise({touch.position});
 }
 
 void LongPressRecognizer::Continue(const Touch& touch) {

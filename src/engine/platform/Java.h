@@ -134,6 +134,9 @@ inline constexpr char kJavaConstructor[] = "new";
 // The class whose static field "currentActivity" holds the game's activity.
 inline constexpr char kPlayerClass[] = "org.glimmora.player.Player";
 
+// The classes are known to the main thread. Once an object's methods are defined, any thread may call them, as the
+// device's own threads do with the game's proxies.
+
 // For the device: the class of that name, which is added when it is new.
 JavaObject& DefineJavaClass(const std::string& name);
 

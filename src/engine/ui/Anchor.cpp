@@ -1,6 +1,7 @@
 #include "engine/ui/Anchor.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/UiRoot.h"
@@ -9,11 +10,11 @@
 namespace glimmora {
 namespace {
 
-// Where an edge lies, from -0.5 at the left or bottom to 0.5 at the right or top.
-Vec2 PlaceOf(ScreenEdge edge) {
-  const int index = static_cast<int>(edge);
-  return {static_cast<float>(index % 3 - 1) / 2, static_cast<float>(index / 3 - 1) / 2};
-}
+// Where each edge lies, in the order of `ScreenEdge`: from -0.5 at the left or bottom to 0.5 at the right or top.
+constexpr std::array<Vec2, 9> kEdgePlaces{
+    {{-0.5f, -0.5f}, {0, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0}, {0, 0}, {0.5f, 0}, {-0.5f, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}};
+
+Vec2 PlaceOf(ScreenEdge edge) { return kEdgePlaces.at(static_cast<size_t>(edge)); }
 
 }  // namespace
 

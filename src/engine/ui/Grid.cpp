@@ -37,8 +37,9 @@ void Grid::Reposition() {
     middle = {static_cast<float>(columns - 1) * cellWidth / 2, -static_cast<float>(rows - 1) * cellHeight / 2};
   }
   for (int index = 0; index < count; ++index) {
-    const Vec2 place(static_cast<float>(index % perLine) * cellWidth,
-                     -static_cast<float>(index / perLine) * cellHeight);
+    const int column = index % perLine;
+    const int row = index / perLine;
+    const Vec2 place(static_cast<float>(column) * cellWidth, -static_cast<float>(row) * cellHeight);
     const Vec2 at = place - middle;
     cells[index]->SetLocalPosition({at.x, at.y, cells[index]->LocalPosition().z});
   }

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/TextLayout.h"
 
 namespace glimmora {
 
@@ -24,7 +23,10 @@ void Label::Paint(QuadPainter& painter) {
     const Vec2 size = MeasureText(text, style, 0);
     area = {-Pivot().x * size.x, -Pivot().y * size.y, size.x, size.y};
   }
-  PaintType(painter, SetType(text, style, area), style);
+  if (!mSetting || mSetting->text != text || mSetting->style != style || mSetting->area != area) {
+    mSetting = Setting{text, style, area, SetType(text, style, area)};
+  }
+  PaintType(painter, mSetting->type, style);
 }
 
 void Label::Describe(Fields& fields) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/ui/TextStyle.h"
+#include <optional>
+
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Widget.h"
 
 namespace glimmora {
@@ -21,9 +23,18 @@ class Label final : public Widget {
   void Describe(Fields& fields) override;
 
  private:
+  // The lines are set again only when the text, the style or the rectangle changes.
+  struct Setting {
+    std::string text;
+    TextStyle style;
+    Rect area;
+    TypeSet type;
+  };
+
   std::string mText;
   std::string mKey;
   TextStyle mStyle;
+  std::optional<Setting> mSetting;
 };
 
 }  // namespace glimmora

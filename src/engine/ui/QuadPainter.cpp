@@ -15,7 +15,7 @@ void QuadPainter::AddQuad(Rect area, Rect uv, Color color) {
   const auto first = static_cast<std::uint32_t>(mesh.positions.size());
   const Color32 shade = ToColor32(color * mTint);
   const Vec2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  for (const Vec2 corner : corners) {
+  for (const Vec2& corner : corners) {
     const Vec3 local(area.x + corner.x * area.width, area.y + corner.y * area.height, 0);
     mesh.positions.push_back(ApplyToPoint(mPlace, local));
     mesh.uvs.emplace_back(uv.x + corner.x * uv.width, uv.y + corner.y * uv.height);

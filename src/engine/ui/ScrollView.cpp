@@ -27,7 +27,7 @@ std::optional<Vec2> ContentSpan(Panel& panel, int axis) {
     if (!widget->IsActiveAndEnabled()) continue;
     const Rect rect = widget->LocalRect();
     const Mat4 toSpace = toPanel * widget->Trans().LocalToWorld();
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 1), Vec2(0, 1), Vec2(1, 0)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 1), Vec2(0, 1), Vec2(1, 0)}) {
       const Vec3 local(rect.x + corner.x * rect.width, rect.y + corner.y * rect.height, 0);
       const float at = ApplyToPoint(toSpace, local)[axis];
       span = span ? Vec2(std::min(span->x, at), std::max(span->y, at)) : Vec2(at);

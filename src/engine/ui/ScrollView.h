@@ -30,7 +30,6 @@ class ScrollView final : public Component, public TouchListener {
   float mPadding = 12;
   bool mHeld = false;
   bool mSettled = true;
-  float mDragged = 0;
   float mVelocity = 0;
 };
 

@@ -9,6 +9,8 @@ class SpriteAnimation final : public Component {
  public:
   // Goes back to the first frame.
   void Restart();
+  bool Loop() const { return mLoop; }
+  void SetLoop(bool loop) { mLoop = loop; }
   void Describe(Fields& fields) override;
 
  protected:

@@ -23,6 +23,8 @@ struct TextStyle {
   // How far the shadow falls to the right and down.
   Vec2 shadow{0};
   Color shadowColor{0, 0, 0, 0.35f};
+
+  bool operator==(const TextStyle&) const = default;
 };
 
 }  // namespace glimmora

@@ -13,7 +13,19 @@ namespace {
 // Below the opaque queue: widgets lie under every mesh that the same camera draws.
 constexpr int kWidgetQueue = 1000;
 
-struct Batchers {
+// A widget may move to another layer after it was enabled: before each frame is drawn, every layer that has
+// widgets gets its batcher.
+struct Batchers : Tracked {
+  Batchers() { World::Current().During(Phase::Layout).Add(this, &Batchers::ServeAll); }
+
+  void ServeAll() {
+    LayerMask layers = 0;
+    for (const Widget* widget : Roster<Widget>::Members()) layers |= MaskOf(widget->Object().Layer());
+    for (int layer = 0; layer < static_cast<int>(byLayer.size()); ++layer) {
+      if ((layers & MaskOf(layer)) != 0 && !byLayer.at(static_cast<size_t>(layer))) WidgetBatcher::Serve(layer);
+    }
+  }
+
   std::array<Ref<WidgetBatcher>, 32> byLayer;
   std::shared_ptr<Material> plain;
 };

@@ -27,7 +27,7 @@ struct DrawOrder {
   int serial = 0;
 
   static DrawOrder Of(const Widget& widget, const WidgetPlace& place);
-  auto operator<=>(const DrawOrder&) const = default;
+  auto operator<=>(const DrawOrder&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm.
 };
 
 // Draws the widgets that a camera sees, before all meshes, in batches by texture. There is one on a kept object for

@@ -1,11 +1,21 @@
 #include "game/dress/Components.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/dress/GameDressSceneManager.h"
+#include "game/dress/GameSceneContentAutoEvade.h"
+#include "game/dress/GameUIDressCategoryFrameSpriteButton.h"
+#include "game/dress/GameUIDressIconSpriteButton.h"
+#include "game/dress/GameUISkinIconFrameSpriteButton.h"
 
 namespace glimmora {
 
-void RegisterDressComponents([[maybe_unused]] ComponentRegistry& registry) {
+void RegisterDressComponents(ComponentRegistry& registry) {
   // One line for each component that content names.
+  registry.Add<GameDressSceneManager>();
+  registry.Add<GameSceneContentAutoEvade>();
+  registry.Add<GameUIDressCategoryFrameSpriteButton>();
+  registry.Add<GameUIDressIconSpriteButton>();
+  registry.Add<GameUISkinIconFrameSpriteButton>();
 }
 
 }  // namespace glimmora

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "ZuliCommon/GlobalCommon/ZuliAssetBundleAssetRefData.h"
 #include "ZuliCommon/GlobalCommon/ZuliTextureRefData.h"
 #include "engine/assets/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "support/TempFolder.h"
 #include "support/WorldTest.h"
+#include "support/ZipWriter.h"
 
 namespace glimmora {
 namespace {
@@ -19,16 +19,19 @@ class AssetRefData : public WorldTest {
   AssetRefData() {
     ZuliAssetRefData::SetRoutineHost(host);
     const Bytes png = EncodePng(Image(4, 2, {255, 0, 0, 255}));
-    WriteWholeFile(mFolder + "/red.png", png);
+    WriteWholeFile(mFolder / "red.png", png);
+    const std::string pngText = TextOf(png);
+    WriteWholeFile(
+        mFolder / "hall.texab",
+        ZipWriter().Add("bundle.json", R"({"name": "hall", "main": "hall.png"})").Add("hall.png", pngText).Finish());
   }
-  ~AssetRefData() override { std::filesystem::remove_all(mFolder); }
 
-  std::string UrlOf(const std::string& file) const { return "file://" + mFolder + "/" + file; }
+  std::string UrlOf(const std::string& file) const { return "file://" + (mFolder / file); }
 
   Ref<Host> host = Spawn<Host>("dressing engine");
 
  private:
-  std::string mFolder = std::filesystem::temp_directory_path() / ("asset-ref-" + std::to_string(::getpid()));
+  TempFolder mFolder;
 };
 
 TEST_F(AssetRefData, TheFirstQueryStartsTheDownload) {
@@ -85,6 +88,21 @@ TEST_F(AssetRefData, ABundleWithoutItsAssetCountsAsDownloadedAndHandsOutNothing)
   EXPECT_EQ(Logged("AssetBundleAssetRefData<Texture>->ObtainDatasFromWWW: can NOT got assetbundle."), 1);
   EXPECT_FALSE(reference.UseAsset());
   EXPECT_TRUE(reference.CleanAllUnusedDatas());
+}
+
+TEST_F(AssetRefData, HandsOutABundlesMainAssetAndUnloadsItWhenUnused) {
+  ZuliAssetBundleAssetRefData<Texture> reference(UrlOf("hall.texab"), 2);
+  ASSERT_TRUE(RunUntil([&] { return reference.IsDownloaded(); }, 1));
+  ASSERT_TRUE(reference.AssetBundle());
+  const auto texture = reference.UseAsset();
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 4);
+  EXPECT_FALSE(reference.CleanAllUnusedDatas());
+  EXPECT_TRUE(reference.AssetBundle());
+  reference.UnuseAsset();
+  EXPECT_TRUE(reference.CleanAllUnusedDatas());
+  EXPECT_FALSE(reference.AssetBundle());
+  EXPECT_FALSE(reference.UseAsset());
 }
 
 TEST_F(AssetRefData, StartsAgainWhenItsHostWentAway) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -218,8 +219,8 @@ TEST(PaintCanvas, APatternOverTheBrushAreaFollowsTheBrushIntoTheCut) {
 TEST(PaintCanvas, PaintsNothingFromBadPoints) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float infinity = std::numeric_limits<float>::infinity();
-  for (const Vec2 bad : {Vec2{nan, 0.5f}, Vec2{0.5f, nan}, Vec2{infinity, 0.5f}, Vec2{0.5f, -infinity},
-                         Vec2{2.01f, 0.5f}, Vec2{0.5f, -1.01f}, Vec2{-3e9f, 3e9f}}) {
+  for (const Vec2& bad : {Vec2{nan, 0.5f}, Vec2{0.5f, nan}, Vec2{infinity, 0.5f}, Vec2{0.5f, -infinity},
+                          Vec2{2.01f, 0.5f}, Vec2{0.5f, -1.01f}, Vec2{-3e9f, 3e9f}}) {
     Easel easel;
     CountStamps(easel);
     easel.Paint(0.5f, 0.5f);
@@ -240,7 +241,7 @@ TEST(PaintCanvas, StaysInsideItsArraysForAnySize) {
     easel.mask = std::make_shared<ZuliMakeupMask>(3, 5, std::vector<std::uint8_t>(15, 255));
     easel.pattern = std::make_shared<ZuliMakeupPattern>(5, 3, std::vector<Color32>(15, kWhitePaint),
                                                         ZuliMakeupPattern::FillMode::BrushArea);
-    for (const Vec2 uv : {Vec2{0.5f, 0.5f}, Vec2{0.99f, 0.01f}, Vec2{-0.9f, 1.9f}, Vec2{1, 1}, Vec2{0, 0}}) {
+    for (const Vec2& uv : {Vec2{0.5f, 0.5f}, Vec2{0.99f, 0.01f}, Vec2{-0.9f, 1.9f}, Vec2{1, 1}, Vec2{0, 0}}) {
       easel.Paint(uv.x, uv.y);
     }
     EXPECT_GE(easel.brush->Size(), 1) << size;
@@ -248,13 +249,40 @@ TEST(PaintCanvas, StaysInsideItsArraysForAnySize) {
   }
 }
 
-TEST(PaintCanvas, CannotPaintWithoutEveryTool) {
+TEST(PaintCanvas, CannotPaintWithoutEveryToolOrWithAnotherCanvasLayer) {
   Easel easel;
-  easel.Paint(0.5f, 0.5f);
-  PaintTools tools = easel.Tools();
-  tools.pattern = nullptr;
-  EXPECT_FALSE(easel.canvas.Paint({0.6f, 0.5f}, tools));
-  EXPECT_FALSE(easel.canvas.IsPainting());
+  Easel other;
+  const std::vector<std::function<void(PaintTools&)>> lacks{[](PaintTools& tools) { tools.brush = nullptr; },
+                                                            [](PaintTools& tools) { tools.canvasMask = nullptr; },
+                                                            [](PaintTools& tools) { tools.pattern = nullptr; }};
+  for (const auto& lack : lacks) {
+    easel.Paint(0.5f, 0.5f);
+    PaintTools tools = easel.Tools();
+    lack(tools);
+    EXPECT_FALSE(easel.canvas.Paint({0.6f, 0.5f}, tools));
+    EXPECT_FALSE(easel.canvas.IsPainting());
+  }
+  for (ZuliMakeupCanvasLayer* layer : {static_cast<ZuliMakeupCanvasLayer*>(nullptr), other.layer}) {
+    PaintTools tools = easel.Tools();
+    tools.layer = layer;
+    EXPECT_FALSE(easel.canvas.Paint({0.6f, 0.5f}, tools));
+  }
+  EXPECT_EQ(other.AlphaSum(), 0);
+}
+
+TEST(PaintCanvas, PaintsNoMoreIntoAPictureThatChangedItsSize) {
+  Image picture(8, 8, kSkin);
+  PaintCanvas canvas(&picture);
+  const ZuliMakeupBrush brush(1, 1, {255});
+  const ZuliMakeupMask mask;
+  const ZuliMakeupPattern pattern;
+  const PaintTools tools{&brush, &mask, &pattern, &canvas.Layer(0)};
+  EXPECT_TRUE(canvas.Paint({0.5f, 0.5f}, tools));
+  EXPECT_NE(picture.At(3, 3), kSkin) << "it paints into the picture itself";
+  picture = Image(4, 4, kSkin);
+  EXPECT_FALSE(canvas.Paint({0.5f, 0.5f}, tools));
+  canvas.Reset(*tools.layer);
+  EXPECT_EQ(picture.texels, Image(4, 4, kSkin).texels);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <random>
 
 #include "ZuliCommon/MakeupSalon/ZuliMakeupPaintKit.h"
@@ -7,6 +8,8 @@
 
 namespace glimmora {
 namespace {
+
+using ZuliCommon::MakeupSalon::ZuliMakeupPaintKit;
 
 constexpr std::string_view kDetail = "_DetailTex1";
 
@@ -24,7 +27,7 @@ class ZuliMakeupPaintKitTest : public WorldTest {
     mOriginal = std::make_shared<Texture>(std::move(texels), Sampling{.mipmaps = true});
     mShared = std::make_shared<Material>();
     mShared->SetTexture(property, mOriginal);
-    const Ref<SceneObject> face = SceneObject::Create("face");
+    Ref<SceneObject> face = SceneObject::Create("face");
     face->AddComponent<MeshRenderer>()->SetSharedMaterial(mShared);
     return face;
   }
@@ -146,7 +149,10 @@ TEST_F(ZuliMakeupPaintKitTest, GivesTheBytesOfTheTexelByTexelArithmetic) {
       const int brushSide = side(random);
       const auto brush =
           std::make_shared<ZuliMakeupBrush>(brushSide, brushSide, RandomAlphas(random, brushSide * brushSide));
-      const float size = unit(random) < 0.1f ? 150 * unit(random) : 1 + 40 * unit(random) * unit(random);
+      const float kind = unit(random);
+      const float size = kind < 0.05f   ? 2049 + 1000 * unit(random)
+                         : kind < 0.15f ? 150 * unit(random)
+                                        : 1 + 40 * unit(random) * unit(random);
       brush->SetSize(size);
       brush->SetMixColor(RandomColours(random, 1).front());
       const int maskWidth = side(random), maskHeight = side(random);
@@ -171,8 +177,11 @@ TEST_F(ZuliMakeupPaintKitTest, GivesTheBytesOfTheTexelByTexelArithmetic) {
       // Strokes wander from inside to past the edges, with a jump now and then.
       Vec2 point{unit(random) * 1.4f - 0.2f, unit(random) * 1.4f - 0.2f};
       for (int move = 0; move < 12; ++move) {
-        kit.Paint(point);
-        reference.Paint(point.x, point.y);
+        // Now and then a point that is not a number or far away, which ends the stroke.
+        const float odd = unit(random);
+        const Vec2 painted = odd < 0.03f ? Vec2{std::nanf(""), point.y} : odd < 0.06f ? point * 4.f : point;
+        kit.Paint(painted);
+        reference.Paint(painted.x, painted.y);
         ASSERT_EQ(kit.TargetTexture()->Pixels().texels, reference.Pixels())
             << width << " × " << height << ", step " << step << ", move " << move;
         const float reach = unit(random) < 0.1f ? 0.5f : 0.08f;

@@ -4,6 +4,7 @@
 
 #include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
+#include "engine/assets/Files.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "support/WorldTest.h"
@@ -183,6 +184,29 @@ TEST_F(RoleIdleAnimationPlayerTest, StaysSilentWithTheMusicOff) {
   player->UpdateAnimationDatas(set, true, false);
   EXPECT_TRUE(bodyAnimation->IsPlaying("bow"));
   EXPECT_FALSE(character->GetComponent<AudioSource>());
+}
+
+TEST_F(RoleIdleAnimationPlayerTest, KeepsASoundLoopGoingAndRestartsAnythingElse) {
+  AddFile("sounds/tone.ogg", TextOf(ReadWholeFile(GLIMMORA_SOURCE_FOLDER "/tests/engine/audio/tone.ogg").value()));
+  ZuliGlobalDefs::SetSettings_MusicIsOn(true);
+  const ZuliRoleIdleAnimAudioData looped("sounds/tone", true);
+  looped.PlayOn(*character);
+  const auto source = character->GetComponent<AudioSource>();
+  ASSERT_TRUE(source);
+  const auto first = source->Clip();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(source->IsPlaying());
+  looped.PlayOn(*character);
+  EXPECT_EQ(source->Clip(), first);
+  const ZuliRoleIdleAnimAudioData once("sounds/tone", false);
+  once.PlayOn(*character);
+  EXPECT_FALSE(source->Loop());
+  EXPECT_TRUE(source->IsPlaying());
+  ZuliRoleIdleAnimAudioData("sounds/other", false).StopOn(*character);
+  EXPECT_TRUE(source->IsPlaying());
+  once.StopOn(*character);
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_FALSE(source->Clip());
 }
 
 }  // namespace

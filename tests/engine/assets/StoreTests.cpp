@@ -81,6 +81,8 @@ TEST_F(Store, AKilledFlushLeavesTheOldStoreOrTheNew) {
     EXPECT_TRUE(value == oldText || value == newText) << "after " << attempt;
     EXPECT_FALSE(FileExists(path + ".unreadable"));
   }
+  const auto files = std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+  EXPECT_EQ(files, 1) << "nothing but the store is left";
 }
 
 }  // namespace

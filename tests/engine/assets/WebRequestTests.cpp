@@ -7,7 +7,9 @@
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/WebRequest.h"
+#include "engine/audio/Sound.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Texture.h"
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 #include "support/WorldTest.h"
@@ -83,6 +85,28 @@ TEST_F(WebRequests, FailuresAreToldAndNeverThrow) {
   }
 }
 
+TEST_F(WebRequests, AnAnswerBecomesATextureOrASoundOrIsNamedAsUnsound) {
+  const Bytes png = EncodePng(Image(4, 2));
+  const Bytes ogg = ReadWholeFile(GLIMMORA_SOURCE_FOLDER "/tests/engine/audio/tone.ogg").value();
+  mServer.Serve("/picture.png", {TextOfBytes(png)});
+  mServer.Serve("/cut.png", {TextOfBytes(png).substr(0, png.size() / 2)});
+  mServer.Serve("/tone.ogg", {TextOfBytes(ogg)});
+  mServer.Serve("/cut.ogg", {TextOfBytes(ogg).substr(0, ogg.size() / 2)});
+  const auto fetch = [&](const std::string& path) {
+    auto request = WebRequest::Get(mServer.Url(path));
+    EXPECT_TRUE(Finish(request));
+    return request;
+  };
+  EXPECT_EQ(fetch("/picture.png")->AsTexture()->Width(), 4);
+  EXPECT_NEAR(fetch("/tone.ogg")->AsSound()->Length(), 0.5f, 0.01f);
+  EXPECT_FALSE(fetch("/cut.png")->AsTexture());
+  EXPECT_FALSE(fetch("/cut.ogg")->AsSound());
+  EXPECT_FALSE(fetch("/tone.ogg")->AsBundle());
+  EXPECT_EQ(Logged("cut.png"), 1);
+  EXPECT_EQ(Logged("cut.ogg"), 1);
+  EXPECT_EQ(Logged("tone.ogg"), 1);
+}
+
 TEST_F(WebRequests, LocalFilesArriveInTheNextFrame) {
   TempFolder folder;
   WriteWholeFile(folder / "a b.txt", BytesOf("local"));
@@ -106,6 +130,18 @@ TEST_F(WebRequests, ASlowAnswerNeverHoldsAFrameUp) {
   }
   EXPECT_EQ(request->Text(), "late");
   EXPECT_LT(longest, 100ms);
+}
+
+TEST_F(WebRequests, AReadThatMustHoldTheFrameUpWaitsNoLongerThanItsLimit) {
+  mServer.Serve("/now", {"now"});
+  mServer.Serve("/never", {"never", 200, 500ms});
+  const auto now = WebRequest::Get(mServer.Url("/now"));
+  EXPECT_TRUE(now->Wait(5s));
+  EXPECT_EQ(now->Text(), "now");
+  const auto never = WebRequest::Get(mServer.Url("/never"));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(never->Wait(100ms));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 400ms);
 }
 
 TEST_F(WebRequests, ABundleComesFromTheCacheForItsVersion) {

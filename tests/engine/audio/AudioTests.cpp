@@ -51,7 +51,7 @@ TEST_F(Audio, ADamagedRecordingIsNamedAndNeverPlayed) {
   damaged.push_back(flipped);
   for (const Bytes& bytes : damaged) {
     try {
-      Sound("bad.ogg", bytes);
+      const Sound sound("bad.ogg", bytes);
       ADD_FAILURE() << bytes.size() << " bytes were taken";
     } catch (const ContentError& error) {
       EXPECT_THAT(error.what(), HasSubstr("bad.ogg"));

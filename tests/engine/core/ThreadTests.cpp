@@ -17,6 +17,7 @@ constexpr int kRounds = 500;
 template <class Work>
 void OnThreads(Work work) {
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   for (int i = 0; i < kThreads; ++i) threads.emplace_back(work, i);
   for (auto& thread : threads) thread.join();
 }

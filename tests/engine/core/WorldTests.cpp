@@ -127,6 +127,26 @@ TEST_F(Lifetime, ARoutineMayDestroyItsOwnOwner) {
   EXPECT_THAT(TakeNotes(), ElementsAre("destroyed", "unwound"));
 }
 
+Routine DeactivateOwnOwner(Ref<Host> host) {
+  const ScopeExit unwound([] { Note("unwound"); });
+  co_await NextFrame();
+  host->Object().SetActive(false);
+  Note("deactivated");
+  co_await NextFrame();
+  Note("never");
+}
+
+TEST_F(Lifetime, ARoutineThatDeactivatesItsOwnObjectEnds) {
+  const auto host = Spawn<Host>();
+  const auto running = host->StartRoutine(DeactivateOwnOwner(host));
+  RunFrames(3);
+  EXPECT_THAT(TakeNotes(), ElementsAre("deactivated", "unwound"));
+  EXPECT_FALSE(running.IsRunning());
+  host->Object().SetActive(true);
+  RunFrames(2);
+  EXPECT_THAT(TakeNotes(), IsEmpty());
+}
+
 TEST_F(Lifetime, RoutinesSurviveDisablingButNotDeactivating) {
   const auto host = Spawn<Host>();
   host->StartRoutine(NoteForEver("tick"));

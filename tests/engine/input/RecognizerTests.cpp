@@ -119,7 +119,25 @@ TEST_F(Gestures, LongPressComesOnceAfterASecondOfKeepingStill) {
   EXPECT_THAT(TakeNotes(), ElementsAre("long"));
   Fingers().PushUp(0, {100, 200});
   RunFrames(2);
-  EXPECT_THAT(TakeNotes(), ElementsAre("tap 100 200"));
+  EXPECT_THAT(TakeNotes(), IsEmpty());
+}
+
+TEST_F(Gestures, FingerMotionComesAsRunsOfMovingAndKeepingStill) {
+  auto motion = SceneObject::Create("motion")->AddComponent<FingerMotionDetector>();
+  motion->onFingerMove.Add(
+      &mOwner, [this](const FingerMotionEvent& event) { Note(fmt::format("move {}", PhaseName(event.phase))); });
+  motion->onFingerStationary.Add(
+      &mOwner, [this](const FingerMotionEvent& event) { Note(fmt::format("still {}", PhaseName(event.phase))); });
+  Fingers().PushDown(0, {100, 200});
+  RunFrames(2);
+  Fingers().PushMove(0, {110, 200});
+  RunFrames();
+  Fingers().PushMove(0, {120, 200});
+  RunFrames();
+  Fingers().PushUp(0, {120, 200});
+  RunFrames(2);
+  EXPECT_THAT(TakeNotes(), ElementsAre("down", "still start", "still update", "still end", "move start",
+                                       "drag start 20 0", "move update", "drag end 0 0", "move end"));
 }
 
 TEST_F(Gestures, CaptureCancelsTheGamesTouchesButNotTheOverlays) {

@@ -12,8 +12,6 @@
 namespace glimmora {
 namespace {
 
-using testing::ElementsAre;
-
 class Text : public UiScene {
  protected:
   // How many pixels of a picture are brighter than black inside a box of pixels.
@@ -123,9 +121,12 @@ TEST_F(Text, OverlayControlsAnswerTheFingerThatCameDownOnThem) {
   RunFrames(3);
   EXPECT_EQ(controls->clicks, 1);
 
+  // The box's corners are round.
   const Image shot = Shot();
   EXPECT_GT(shot.At(30, 51).r, 200);
   EXPECT_LT(shot.At(5, 95).r, 10);
+  EXPECT_GT(shot.At(15, 40).b, 30);
+  EXPECT_LT(shot.At(10, 89).b, 10);
 }
 
 }  // namespace

@@ -73,6 +73,15 @@ TEST_F(Touches, UiHearsTheTouchBeforeTheGesturesAndRecordsWhatItHit) {
   Tap({10, 90});
   EXPECT_THAT(TakeNotes(), ElementsAre("finger on scene", "tap"));
   EXPECT_FALSE(Shared<UiTouches>().LastHit());
+
+  // Fingers that land together are a gesture, and press nothing.
+  Shared<Input>().PushDown(0, {95, 50});
+  Shared<Input>().PushDown(1, {105, 50});
+  RunFrames();
+  Shared<Input>().PushUp(0, {95, 50});
+  Shared<Input>().PushUp(1, {105, 50});
+  RunFrames(2);
+  EXPECT_THAT(TakeNotes(), ElementsAre("finger on ui", "finger on ui"));
 }
 
 TEST_F(Touches, DragOnAnIconScrollsItsPanelAndIsNoClick) {
@@ -130,6 +139,17 @@ TEST_F(Touches, PickingPassesOverWhatIsClippedTransparentOrSwitchedOff) {
   mCamera->GetComponent<UiCamera>()->takesInput = true;
   Tap({100, 50});
   EXPECT_THAT(TakeNotes(), ElementsAre("button down", "button up", "button click"));
+}
+
+TEST_F(Touches, TouchableUiListsWhatAFingerCanReachAndWhere) {
+  AddButton("open", {-300, 0});
+  AddButton("under", {300, 0});
+  AddButton("cover", {300, 0})->GetComponent<Sprite>()->SetDepth(1);
+  FindObject("cover")->GetComponent<TouchEvents>()->SetEnabled(false);
+  std::vector<std::string> names;
+  for (const Touchable& touchable : TouchableUi()) names.push_back(touchable.object->Name());
+  EXPECT_THAT(names, ElementsAre("open"));
+  EXPECT_TRUE(IsNear(Vec3(TouchableUi().front().screenPoint, 0), {100 - 300 / 7.68f, 50, 0}, 0.01f));
 }
 
 TEST_F(Touches, ClickReachesEveryListenerThatWasEnabledWhenItCame) {

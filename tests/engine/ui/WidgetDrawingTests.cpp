@@ -101,6 +101,15 @@ TEST_F(WidgetDrawing, NineSliceKeepsItsBordersAndFillCutsFromTheRight) {
   EXPECT_TRUE(Shows(filled, hidden.x, hidden.y, kBlack));
 }
 
+TEST_F(WidgetDrawing, WidgetThatMovesToTheUiLayerLaterIsDrawnThere) {
+  auto sprite = SceneObject::Create("late", mRoot->Trans())->AddComponent<Sprite>();
+  sprite->SetSpriteAtlas(mAtlas);
+  sprite->SetSpriteName("green");
+  sprite->SetSize({768, 768});
+  sprite->Object().SetLayer(kUiLayer);
+  EXPECT_TRUE(Shows(Shot(), 100, 50, kGreen));
+}
+
 TEST_F(WidgetDrawing, WidgetsOfOneTextureShareABatch) {
   AddSprite("red", {-300, 0}, {64, 64});
   AddSprite("green", {-200, 0}, {64, 64});

@@ -17,7 +17,6 @@ namespace glimmora {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class WidgetKit : public WorldTest {
  protected:
@@ -95,6 +94,21 @@ TEST_F(WidgetKit, TweensPlayOnceLoopOrPingPongAndColourAPanelsAlpha) {
   fade->to = kClear;
   RunSeconds(1.1f);
   EXPECT_EQ(fade->GetComponent<Panel>()->Alpha(), 0);
+}
+
+TEST_F(WidgetKit, TweenPlayerPlaysAllTheTweensBelowItFromTheirBeginnings) {
+  const auto object = Build(R"({"name": "Group", "components": {"TweenPlayer": {}}, "children": [
+      {"name": "Slide", "components": {"PositionTween": {"from": [0, 0, 0], "to": [100, 0, 0], "duration": 0.5}}},
+      {"name": "Turn", "components": {"RotationTween": {"to": [0, 0, 90], "duration": 0.5, "delay": 0.5}}}]})");
+  RunSeconds(1.1f);
+  EXPECT_EQ(PlaceOf("Slide"), Vec2(100, 0));
+  object->GetComponent<TweenPlayer>()->PlayForward();
+  EXPECT_EQ(PlaceOf("Slide"), Vec2(0, 0));
+  RunSeconds(0.25f);
+  EXPECT_NEAR(PlaceOf("Slide").x, 50, 3);
+  EXPECT_TRUE(IsNear(FindObject("Turn")->Trans().LocalEuler(), kZero, 0.01f));
+  RunSeconds(1);
+  EXPECT_TRUE(IsNear(FindObject("Turn")->Trans().LocalEuler(), {0, 0, 90}, 0.01f));
 }
 
 TEST_F(WidgetKit, AnchorsCountFromTheScreensEdgesAndStretchFitsIt) {

@@ -9,6 +9,7 @@
 #include "game/services/ZuliAdRewardController.h"
 #include "nimbo/NimboEventSystem.h"
 #include "nimbo/NimboLocationManagerService.h"
+#include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
 namespace glimmora {
@@ -28,7 +29,7 @@ class AdvertPlacements : public WorldTest {
     return *device->Publisher();
   }
 
-  ScratchFolder home;
+  TempFolder home;
   DesktopDevice* device = nullptr;
 };
 

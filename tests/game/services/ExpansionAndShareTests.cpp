@@ -21,7 +21,7 @@ namespace {
 
 constexpr char kExpansionFile[] = "main.1.org.glimmora.game.obb";
 
-class OnTheDesktop : public WorldTest {
+class OnTheDesktopThreads : public WorldTest {
  protected:
   DesktopDevice& Install(std::map<std::string, std::string> settings = {}, DeviceProfile profile = {}) {
     DesktopOptions options{.dataFolder = home.Path(), .folders = UserFolders::Below(home.Path()), .profile = profile};
@@ -43,7 +43,7 @@ class OnTheDesktop : public WorldTest {
     return false;
   }
 
-  ScratchFolder home;
+  TempFolder home;
   DesktopDevice* device = nullptr;
   std::vector<std::vector<std::string>> launched;
 };
@@ -54,7 +54,7 @@ std::string BulkContent() {
   return ZipOf({{"shell/backdrop.png", picture}, {"levels/Bulk.json", "[1]"}});
 }
 
-TEST_F(OnTheDesktop, TheSplashFetchesTheExpansionFileThroughACutOffConnection) {
+TEST_F(OnTheDesktopThreads, TheSplashFetchesTheExpansionFileThroughACutOffConnection) {
   const std::string content = BulkContent();
   ContentServer server(content);
   server.cutFirstAnswer = true;
@@ -80,7 +80,7 @@ TEST_F(OnTheDesktop, TheSplashFetchesTheExpansionFileThroughACutOffConnection) {
   EXPECT_TRUE(Resources().ReadFile("levels/Bulk.json"));
 }
 
-TEST_F(OnTheDesktop, TheBridgesCopyStartsTheDownloadActivity) {
+TEST_F(OnTheDesktopThreads, TheBridgesCopyStartsTheDownloadActivity) {
   ContentServer server(BulkContent());
   Install({{"expansion_url", server.Url()}});
   BridgeObbDownloader* bridge = BridgeObbDownloader::GetGooglePlayObbDownloader();
@@ -91,7 +91,7 @@ TEST_F(OnTheDesktop, TheBridgesCopyStartsTheDownloadActivity) {
   ASSERT_TRUE(RunRealTimeUntil([&] { return !bridge->GetMainOBBPath().empty(); }));
 }
 
-TEST_F(OnTheDesktop, ASharedPhotoReachesTheChosenHandler) {
+TEST_F(OnTheDesktopThreads, ASharedPhotoReachesTheChosenHandler) {
   Install();
   const Ref<ShareManager> share = ShareManager::Instance();
   const auto second = SceneObject::Create("Second")->AddComponent<ShareManager>();
@@ -114,7 +114,7 @@ TEST_F(OnTheDesktop, ASharedPhotoReachesTheChosenHandler) {
 
 class Host final : public Component {};
 
-TEST_F(OnTheDesktop, APhotoSavedByTheFacadeLandsInTheAlbumOrToastsTheFailure) {
+TEST_F(OnTheDesktopThreads, APhotoSavedByTheFacadeLandsInTheAlbumOrToastsTheFailure) {
   Install();
   const std::string photo = home / "cache/Glimmora.png";
   ASSERT_TRUE(WriteWholeFile(photo, BytesOf(PngOf(32, 32))));
@@ -134,7 +134,7 @@ TEST_F(OnTheDesktop, APhotoSavedByTheFacadeLandsInTheAlbumOrToastsTheFailure) {
   EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(home.Path()), {}), 3);
 }
 
-TEST_F(OnTheDesktop, APictureChosenInThePickerReachesTheGameAsATexture) {
+TEST_F(OnTheDesktopThreads, APictureChosenInThePickerReachesTheGameAsATexture) {
   Install();
   ASSERT_TRUE(WriteWholeFile(home / "Pictures/beach.png", BytesOf(PngOf(300, 200))));
   const auto facade = GamePluginManager::ShareManager();
@@ -158,7 +158,7 @@ TEST_F(OnTheDesktop, APictureChosenInThePickerReachesTheGameAsATexture) {
   picked->UnuseTexture();
 }
 
-TEST_F(OnTheDesktop, OnAnotherPlatformTheFacadeAnswersForTheDeviceAfterASecond) {
+TEST_F(OnTheDesktopThreads, OnAnotherPlatformTheFacadeAnswersForTheDeviceAfterASecond) {
   DeviceProfile profile;
   profile.platform = Platform::IPhone;
   profile.operatingSystem = "iPhone OS 9.3";

@@ -1,0 +1,1 @@
+"""The game shell's sounds: the music of every place, and the clicks of its buttons."""

@@ -1,0 +1,570 @@
+#include "game/dress/GameDressSceneManager.h"
+
+#include "ZuliCommon/DressOrganization/ZuliDressController.h"
+#include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
+#include "ZuliCommon/GlobalCommon/ZuliPlatformSpecialSettings.h"
+#include "ZuliCommon/GlobalCommon/ZuliUITransitionPlayer.h"
+#include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
+#include "engine/assets/Fields.h"
+#include "engine/assets/Template.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/ClickSound.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TextureWidget.h"
+#include "engine/ui/WidgetTween.h"
+#include "game/dress/GameDressColorController.h"
+#include "game/dress/GameSceneContentAutoEvade.h"
+#include "game/dress/GameUIDressCategoryFrameSpriteButton.h"
+#include "game/dress/GameUIDressIconSpriteButton.h"
+#include "game/shell/GameData.h"
+#include "game/shell/GameMainController.h"
+#include "game/shell/GameStarEffect.h"
+#include "game/shell/GameUISpriteIDButton.h"
+#include "game/shell/UISceneRoot.h"
+
+namespace glimmora {
+
+using ZuliCommon::DressOrganization::ZuliDressAssetManager;
+using ZuliCommon::DressOrganization::ZuliDressController;
+using ZuliCommon::DressOrganization::ZuliDressSkinCategoryItemData;
+using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
+using ZuliCommon::GlobalCommon::ZuliPlatformSpecialSettings;
+
+namespace {
+
+constexpr Vec2 kMakeupBackgroundSize{1366, 768};
+
+// Every sprite below the root that has no atlas gets this one.
+void GiveAtlas(SceneObject& root, const std::shared_ptr<Atlas>& atlas) {
+  if (!atlas) return;
+  for (const auto& sprite : root.GetComponentsInChildren<Sprite>(Among::All)) {
+    if (!sprite->SpriteAtlas()) sprite->SetSpriteAtlas(atlas);
+  }
+}
+
+std::string ItemNameOf(const Component& icon) {
+  const std::string& name = icon.Object().Name();
+  return name.starts_with('_') ? name.substr(1) : name;
+}
+
+}  // namespace
+
+void GameDressSceneManager::Describe(Fields& fields) {
+  GameSceneManagerBase::Describe(fields);
+  fields.Add("backgroundResourceName", backgroundResourceName);
+  fields.Add("makeupBackgroundResourceName", makeupBackgroundResourceName);
+  fields.Add("needMatchedUIAtlasResourceName", needMatchedUIAtlasResourceName);
+  fields.Add("uiCategoryButtonObjectTemplate", uiCategoryButtonObjectTemplate);
+  fields.Add("uiIconItemObjectTemplate", uiIconItemObjectTemplate);
+  fields.Add("uiIconClearItemObjectTemplate", uiIconClearItemObjectTemplate);
+}
+
+// Life cycle
+
+void GameDressSceneManager::Init() {
+  GameSceneManagerBase::Init();
+  mDressController = ZuliDressController::SharedController();
+  mDressAssetManager = &ZuliDressAssetManager::SharedManager();
+  mData = &GameData::SharedData();
+  mDressColorController = &GameDressColorController::SharedController();
+}
+
+void GameDressSceneManager::SetMainController(IZuliSceneManagerController* controller) {
+  GameSceneManagerBase::SetMainController(controller);
+  if (!mGameMainController) return;
+  mCharacterRootTrans = mGameMainController->SceneCharacterRootTrans();
+  mCharacterTrans = mGameMainController->SceneCharacterTrans();
+  mCharacterAnimationPlayer =
+      mCharacterTrans ? mCharacterTrans->Object().GetComponentInChildren<ZuliRoleIdleAnimationPlayer>(Among::All)
+                      : nullptr;
+  mFocus.SetTargets(mContentRootTrans, mCharacterTrans);
+}
+
+void GameDressSceneManager::InitSceneElementTypes() {
+  GameSceneManagerBase::InitSceneElementTypes();
+  mOwnedSceneElementTypes |= SceneElementType::UI | SceneElementType::Content | SceneElementType::Background;
+}
+
+bool GameDressSceneManager::IsSceneReadyForInitialization() {
+  if (!mDressController || !mDressController->AllBasicDressPrepareIsReady()) return false;
+  return GameSceneManagerBase::IsSceneReadyForInitialization();
+}
+
+bool GameDressSceneManager::IsSceneReadyForExit() {
+  return GameSceneManagerBase::IsSceneReadyForExit() && mIconPanel.IsHided() &&
+         (!mUiDressCategoryTransition || mUiDressCategoryTransition->IsHided());
+}
+
+void GameDressSceneManager::PlayStart() {
+  GameSceneManagerBase::PlayStart();
+  if (mGameMainController) {
+    mGameMainController->PlayBgMusic(mData->BgMusicResourceName(GameBgMusicType::DressUpAndMakeUpAndStore), true);
+  }
+  mCurrDressUICategoryStepIndex = -1;
+  SwitchDressUICategoryStep(true);
+}
+
+void GameDressSceneManager::PlayEnd() {
+  if (mSceneStatus != SceneStatus::ScenePlay) return;
+  mCurrUICategoryData = nullptr;
+  mCurrDressUICategoryStepIndex = -1;
+  mPlayStatus = PlayStatus::None;
+  UpdateDressPanel(true);
+  UpdatePopularValue();
+  GameSceneManagerBase::PlayEnd();
+}
+
+void GameDressSceneManager::InitSceneGestureTypes() {
+  GameSceneManagerBase::InitSceneGestureTypes();
+  mValidGestureTypes |= ZuliGestureType::Tap | ZuliGestureType::Drag | ZuliGestureType::Pinch;
+}
+
+bool GameDressSceneManager::AllowSceneTouch() {
+  return mPlayStatus == PlayStatus::DressPlay && !mDressColorController->IsSlideringBlock() &&
+         GameSceneManagerBase::AllowSceneTouch();
+}
+
+bool GameDressSceneManager::AllowUITouch() {
+  return mPlayStatus == PlayStatus::DressPlay && GameSceneManagerBase::AllowUITouch();
+}
+
+bool GameDressSceneManager::ProcessBackEvent() {
+  if (GameSceneManagerBase::ProcessBackEvent()) return true;
+  if (mPlayStatus != PlayStatus::DressPlay) return false;
+  SwitchDressUICategoryStep(false);
+  return true;
+}
+
+bool GameDressSceneManager::ProcessButtonClick(const IGameUIButtonIdentifier& button) {
+  switch (button.ButtonId()) {
+    case GameButtonId::Common_Next:
+      SwitchDressUICategoryStep(true);
+      return true;
+    case GameButtonId::Common_Back:
+      SwitchDressUICategoryStep(false);
+      return true;
+    default:
+      return GameSceneManagerBase::ProcessButtonClick(button);
+  }
+}
+
+// The UI
+
+void GameDressSceneManager::InitUI() {
+  GameSceneManagerBase::InitUI();
+  if (!mUiRootTrans) return;
+  auto& root = mUiRootTrans->Object();
+  root.SetName("UI Root (2D) - Dress");
+  const auto container = root.GetComponentInChildren<UIRootDressContainer>(Among::All);
+  mNeedMatchedUIAtlas = ZuliPlatformSpecialSettings::LoadResourceMatchDevice<Atlas>(needMatchedUIAtlasResourceName);
+  GiveAtlas(root, mNeedMatchedUIAtlas);
+  const bool lowEnd = mGameMainController && mGameMainController->IsLowEndDevice();
+  if (container) {
+    if (!lowEnd) InitMakeupBackground(*container);
+    InitCategoryBar(*container);
+    InitIconPanel(*container);
+  }
+  WireSceneButtons(true);
+  if (mGameMainController) {
+    std::vector<ZuliGestureType> hints{ZuliGestureType::Drag, ZuliGestureType::Pinch};
+    mGameMainController->GesturePromptResetIcons(GameSceneId::Dress, hints);
+  }
+  if (lowEnd && container && container->panelBackground) {
+    for (const auto& tween : container->panelBackground->GetComponentsInChildren<ScaleTween>())
+      tween->SetEnabled(false);
+    if (const auto stars = container->panelBackground->GetComponent<GameStarEffect>()) stars->SetEnabled(false);
+  }
+  if (container) mDressColorController->Init(*container);
+  mDressColorController->ShowColorSlider(false);
+}
+
+void GameDressSceneManager::InitMakeupBackground(const UIRootDressContainer& container) {
+  if (!container.panelMakeupBackground) return;
+  if (auto texture = ZuliPlatformSpecialSettings::LoadResourceMatchDevice<Texture>(makeupBackgroundResourceName)) {
+    if (const auto widget = container.panelMakeupBackground->GetComponentInChildren<TextureWidget>(Among::All)) {
+      widget->SetMainTexture(std::move(texture));
+      widget->SetUvRect({0, 0, 1, 1});
+      widget->SetSize(kMakeupBackgroundSize);
+    }
+  }
+  mMakeUpBGPanelTransition = container.panelMakeupBackground->GetComponent<Transition>();
+  container.panelMakeupBackground->SetActive(false);
+  if (mMakeUpBGPanelTransition) {
+    mMakeUpBGPanelTransition->onUIAppeared.Add(this, &GameDressSceneManager::OnPanelEvent);
+    mMakeUpBGPanelTransition->onUIDisappeared.Add(this, &GameDressSceneManager::OnPanelEvent);
+  }
+}
+
+void GameDressSceneManager::InitCategoryBar(const UIRootDressContainer& container) {
+  if (!container.panelDressCategory) return;
+  mCategoryBar.Init(container.panelDressCategory->GetComponentInChildren<Panel>(Among::All));
+  mUiDressCategoryTransition = ZuliGlobalDefs::FindInParents<Transition>(container.panelDressCategory);
+  if (!mUiDressCategoryTransition) return;
+  mUiDressCategoryTransition->onUIAppeared.Add(this, &GameDressSceneManager::OnDressCategoryPanelAppeared);
+  mUiDressCategoryTransition->onUIDisappeared.Add(this, &GameDressSceneManager::OnPanelEvent);
+  if (const auto evade = mUiDressCategoryTransition->GetComponent<GameSceneContentAutoEvade>()) {
+    evade->evadedHorizontally = true;
+    evade->evadedVertically = false;
+    evade->SetEvadedRootTrans(mContentRootTrans);
+  }
+}
+
+void GameDressSceneManager::InitIconPanel(const UIRootDressContainer& container) {
+  if (!container.panelDressIcon) return;
+  const auto transition = container.panelDressIcon->GetComponent<Transition>();
+  mIconPanel.Init(container.panelDressIcon->GetComponentInChildren<Panel>(Among::All), transition);
+  if (!transition) return;
+  transition->onUIAppeared.Add(this, &GameDressSceneManager::OnPanelEvent);
+  transition->onUIDisappeared.Add(this, &GameDressSceneManager::OnDressIconPanelDisappeared);
+}
+
+void GameDressSceneManager::WireSceneButtons(bool wire) {
+  if (!mUiRootTrans) return;
+  const bool music = ZuliGlobalDefs::Settings_MusicIsOn();
+  auto& root = mUiRootTrans->Object();
+  const auto clickSound = [music](Component& button) {
+    if (const auto sound = button.GetComponent<ClickSound>()) sound->SetEnabled(music);
+  };
+  for (const auto& button : root.GetComponentsInChildren<GameUISpriteIDButton>(wire ? Among::Active : Among::All)) {
+    WireButton(*button, wire);
+    clickSound(*button);
+  }
+  for (const auto& button :
+       root.GetComponentsInChildren<GameUISwitchSpriteIDButton>(wire ? Among::Active : Among::All)) {
+    WireButton(*button, wire);
+    clickSound(*button);
+  }
+}
+
+void GameDressSceneManager::CleanUI() {
+  if (mIconPanel.UiPanel()) SwitchUiDressIconButtons(nullptr);
+  mIconPanel = {};
+  if (mCategoryBar.UiPanel()) SwitchDressUiCategoryButtons();
+  mCategoryBar = {};
+  WireSceneButtons(false);
+  GameSceneManagerBase::CleanUI();
+}
+
+// Steps
+
+GameDressUICategoryStepData* GameDressSceneManager::CurrentStep() {
+  const int index = mCurrDressUICategoryStepIndex;
+  if (index < 0 || index >= static_cast<int>(mDressUICategoryStepDatas.size())) return nullptr;
+  auto& step = mDressUICategoryStepDatas[static_cast<size_t>(index)];
+  return step ? &*step : nullptr;
+}
+
+void GameDressSceneManager::SwitchDressUICategoryStep(bool pToNext) {
+  const int steps = static_cast<int>(mData->DressCategoryStepOrders().size());
+  if (pToNext) {
+    ++mCurrDressUICategoryStepIndex;
+    if (mCurrDressUICategoryStepIndex < steps) InitUICategoryStepData();
+    if (mCurrDressUICategoryStepIndex >= steps) {
+      if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::MakeUp);
+      PlayEnd();
+      return;
+    }
+  } else if (--mCurrDressUICategoryStepIndex < 0) {
+    if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::Map);
+    PlayEnd();
+    return;
+  }
+  const auto* step = CurrentStep();
+  const auto categories = step ? step->AvailableUICategoryDatas() : std::nullopt;
+  mCurrUICategoryData = categories ? categories->front() : nullptr;
+  mCategoryBar.SwitchUICategoryButton(nullptr);
+  mPlayStatus = PlayStatus::DressIconPrepare;
+  UpdateDressPanel(true);
+  UpdateIdleAnimation();
+}
+
+void GameDressSceneManager::InitUICategoryStepData() {
+  const auto& orders = mData->DressCategoryStepOrders();
+  if (mDressUICategoryStepDatas.empty()) mDressUICategoryStepDatas.resize(orders.size());
+  while (mCurrDressUICategoryStepIndex < static_cast<int>(orders.size())) {
+    const auto index = static_cast<size_t>(mCurrDressUICategoryStepIndex);
+    std::vector<std::string> names;
+    if (const auto* table = mData->DressUISubCategoryInfos(orders[index])) {
+      for (const auto& [sub, name] : *table) names.push_back(name);
+    }
+    const auto* previous =
+        index > 0 && mDressUICategoryStepDatas[index - 1] ? &*mDressUICategoryStepDatas[index - 1] : nullptr;
+    mDressUICategoryStepDatas[index] =
+        GameDressUICategoryStepData::Fill(names, *mDressAssetManager, *mDressController, previous);
+    if (mDressUICategoryStepDatas[index]->HasAvailableIconItemData()) return;
+    ++mCurrDressUICategoryStepIndex;
+  }
+}
+
+void GameDressSceneManager::UpdateIdleAnimation() {
+  const auto& orders = mData->DressCategoryStepOrders();
+  const int index = mCurrDressUICategoryStepIndex;
+  if (index < 0 || index >= static_cast<int>(orders.size())) return;
+  const bool lowEnd = mGameMainController && mGameMainController->IsLowEndDevice();
+  if (orders[static_cast<size_t>(index)] == GameDressMainCategory::Makeup) {
+    if (mCharacterAnimationPlayer) {
+      mCharacterAnimationPlayer->UpdateAnimationDatas(mData->CharacterMakeupPoseAnimPlayerData(), true, true);
+    }
+    if (!lowEnd && mMakeUpBGPanelTransition) {
+      mMakeUpBGPanelTransition->Object().SetActive(true);
+      mMakeUpBGPanelTransition->Appear();
+    }
+    return;
+  }
+  const auto dressPoses = [&] {
+    if (mCharacterAnimationPlayer) {
+      mCharacterAnimationPlayer->UpdateAnimationDatas(mData->CharacterDressPoseAnimPlayerData(), true, true);
+    }
+  };
+  if (lowEnd) {
+    dressPoses();
+  } else if (mMakeUpBGPanelTransition && mMakeUpBGPanelTransition->IsShowed()) {
+    dressPoses();
+    mMakeUpBGPanelTransition->Disappear();
+  } else if (mMakeUpBGPanelTransition && mMakeUpBGPanelTransition->IsHided() &&
+             mMakeUpBGPanelTransition->Object().IsActiveSelf()) {
+    mMakeUpBGPanelTransition->Object().SetActive(false);
+  }
+}
+
+// Panels
+
+void GameDressSceneManager::UpdateDressPanel(bool pReloadCategory) {
+  mUICategoryPanelShouldReload = pReloadCategory;
+  if (const auto& transition = mIconPanel.UiTransition()) transition->Disappear();
+  DisableDressColorSlider();
+}
+
+void GameDressSceneManager::OnDressIconPanelDisappeared(Transition& /*pPanel*/) {
+  if (mUICategoryPanelShouldReload && mUiDressCategoryTransition) mUiDressCategoryTransition->Disappear();
+}
+
+void GameDressSceneManager::OnDressCategoryPanelAppeared(Transition& /*pPanel*/) {
+  if (mIconPanel.IsHided() && mIconPanel.UiTransition()) mIconPanel.UiTransition()->Appear();
+}
+
+void GameDressSceneManager::SwitchUiDressIconButtons(UICategory* pUICategoryData) {
+  const auto packs = mIconPanel.RemoveIcons();
+  auto* step = CurrentStep();
+  if (pUICategoryData) {
+    if (mData->DressUICategoryAllowCleaned(pUICategoryData->Name)) {
+      if (const auto clear = mIconPanel.AddIcon(uiIconClearItemObjectTemplate, nullptr)) {
+        clear->onWidgetClicked.Add(this, &GameDressSceneManager::OnDressIconClearItemClicked);
+        clear->onWidgetPressed.Add(this, &GameDressSceneManager::OnDressIconItemPressed);
+      }
+    }
+    const auto items = step ? step->GetAvailableIconItemDatas(pUICategoryData) : nullptr;
+    const int count = items ? static_cast<int>(items->size()) : 0;
+    for (int i = 0; i < count; ++i) {
+      Item* item = (*items)[static_cast<size_t>(i)];
+      const auto icon = mIconPanel.AddIcon(uiIconItemObjectTemplate, item);
+      if (!icon) continue;
+      icon->onWidgetClicked.Add(this, &GameDressSceneManager::OnDressIconItemClicked);
+      icon->onWidgetPressed.Add(this, &GameDressSceneManager::OnDressIconItemPressed);
+      const bool isSkin = dynamic_cast<ZuliDressSkinCategoryItemData*>(item) != nullptr;
+      icon->SetSelected(isSkin ? mDressController->StyleItemIsSkinned(item->Name())
+                               : mDressController->StyleItemIsDressed(item->Name()));
+    }
+    mIconPanel.Arrange(count, pUICategoryData->IsNew);
+  }
+  GameDressIconPanel::ReleaseUnusedAtlases(packs);
+  if (mGameMainController) mGameMainController->RequestCleanAssets();
+}
+
+void GameDressSceneManager::SwitchDressUiCategoryButtons() {
+  mCategoryBar.RemoveButtons();
+  const auto* step = CurrentStep();
+  if (!step) return;
+  for (auto* category : step->AvailableUICategoryDatas().value_or(std::vector<UICategory*>{})) {
+    const auto button = mCategoryBar.AddButton(uiCategoryButtonObjectTemplate, mNeedMatchedUIAtlas, category);
+    if (!button) continue;
+    button->onWidgetClicked.Add(this, &GameDressSceneManager::OnDressCategoryButtonClicked);
+    button->onWidgetPressed.Add(this, &GameDressSceneManager::OnDressCategoryButtonPressed);
+    if (category == mCurrUICategoryData) mCurrUICategoryData = mCategoryBar.SwitchUICategoryButton(button);
+  }
+  mCategoryBar.Arrange();
+}
+
+void GameDressSceneManager::RefreshCategoryItems() {
+  for (const auto& button : mCategoryBar.Buttons()) {
+    if (button->ItemData() == mCurrUICategoryData) {
+      mCurrUICategoryData = mCategoryBar.SwitchUICategoryButton(button);
+      return;
+    }
+  }
+}
+
+// The play-status machine
+
+void GameDressSceneManager::PlayUpdate() {
+  GameSceneManagerBase::PlayUpdate();
+  switch (mPlayStatus) {
+    case PlayStatus::None:
+      break;
+    case PlayStatus::DressPrepare:
+      if (!mDressController->AllWillAddedStyleItemsIsReady()) break;
+      mDressController->UpdateStyleItems(true, false, true);
+      if (mGameMainController) mGameMainController->RequestCleanAssets();
+      CommonEnd();
+      break;
+    case PlayStatus::DressIconPrepare:
+      PrepareDressIcons();
+      break;
+    case PlayStatus::DressPlay:
+      MakeCharacterFaceToCamera();
+      break;
+    case PlayStatus::DressSkinSwitch:
+      if (!mDressController->AllWillSwitchSkinItemsIsReady()) break;
+      mDressController->UpdateDressSkin();
+      if (mGameMainController) mGameMainController->RequestCleanAssets();
+      EnableDressColorSlider();
+      mPlayStatus = PlayStatus::DressPlay;
+      break;
+  }
+}
+
+void GameDressSceneManager::PrepareDressIcons() {
+  if (!mDressController->UiCategoryIconUiAtlasesIsReady(mCurrUICategoryData) || !mIconPanel.IsHided()) return;
+  if (mUICategoryPanelShouldReload && mUiDressCategoryTransition && !mUiDressCategoryTransition->IsHided()) return;
+  SwitchUiDressIconButtons(mCurrUICategoryData);
+  if (mUICategoryPanelShouldReload) {
+    SwitchDressUiCategoryButtons();
+    if (mUiDressCategoryTransition) mUiDressCategoryTransition->Appear();
+    mUICategoryPanelShouldReload = false;
+    mUICategoryPanelShouldRefresh = false;
+  } else {
+    if (mUICategoryPanelShouldRefresh) {
+      RefreshCategoryItems();
+      mUICategoryPanelShouldRefresh = false;
+    }
+    if (mIconPanel.UiTransition()) mIconPanel.UiTransition()->Appear();
+  }
+  CommonEnd();
+}
+
+void GameDressSceneManager::CommonEnd() {
+  EnableDressColorSlider();
+  AutoFocusSceneContent();
+  mPlayStatus = PlayStatus::DressPlay;
+}
+
+// Widget handlers
+
+bool GameDressSceneManager::IconPanelTakesTouch() const { return mIconPanel.IsShowed(); }
+
+void GameDressSceneManager::OnDressCategoryButtonClicked(CategoryWidget& pItem) {
+  if (!AllowUITouch() || !mUiDressCategoryTransition || !mUiDressCategoryTransition->IsShowed()) return;
+  const Ref<GameUIDressCategoryFrameSpriteButton> button = dynamic_cast<GameUIDressCategoryFrameSpriteButton*>(&pItem);
+  if (!button || button == mCategoryBar.SelectedButton()) return;
+  mCurrUICategoryData = mCategoryBar.SwitchUICategoryButton(button);
+  UpdateDressPanel(false);
+  mPlayStatus = PlayStatus::DressIconPrepare;
+}
+
+void GameDressSceneManager::OnDressIconItemClicked(IconWidget& pItem) {
+  if (!AllowUITouch() || !IconPanelTakesTouch()) return;
+  const auto* icon = dynamic_cast<GameUIDressIconSpriteButton*>(&pItem);
+  Item* item = icon ? icon->ItemData() : nullptr;
+  if (auto* style = dynamic_cast<StyleItem*>(item)) {
+    const std::string name = ItemNameOf(pItem);
+    if (mDressController->StyleItemIsDressed(name)) {
+      mDressController->PrepareRemoveStyleItem(name, style);
+    } else {
+      mDressController->PrepareAddStyleItem(name, style);
+    }
+    mDressColorController->ResetStyleItemColor(name);
+    mPlayStatus = PlayStatus::DressPrepare;
+  } else if (auto* skin = dynamic_cast<ZuliDressSkinCategoryItemData*>(item)) {
+    if (mDressController->StyleItemIsSkinned(skin->Name())) return;
+    mDressController->PrepareSwitchSkin(skin);
+    mPlayStatus = PlayStatus::DressSkinSwitch;
+  }
+}
+
+void GameDressSceneManager::OnDressIconItemPressed(IconWidget& pItem, bool pIsDown) {
+  if (!AllowUITouch() || !IconPanelTakesTouch()) return;
+  if (dynamic_cast<GameUIDressIconSpriteButton*>(&pItem)) pItem.SetPressed(pIsDown);
+}
+
+void GameDressSceneManager::OnDressIconClearItemClicked(IconWidget& /*pItem*/) {
+  if (!AllowUITouch() || !IconPanelTakesTouch()) return;
+  mDressController->PrepareRemoveStyleItemsByUICategory(mCurrUICategoryData);
+  mPlayStatus = PlayStatus::DressPrepare;
+}
+
+// The colour slider
+
+void GameDressSceneManager::EnableDressColorSlider() {
+  if (!mCurrUICategoryData) return;
+  if (mData->GetDressSupportChangeColor(mCurrUICategoryData->Name)) {
+    StartRoutine(ActiveDressColorSlider());
+  } else {
+    DisableDressColorSlider();
+  }
+}
+
+void GameDressSceneManager::DisableDressColorSlider() { mDressColorController->ShowColorSlider(false); }
+
+Routine GameDressSceneManager::ActiveDressColorSlider() {
+  while (!mDressController->UiCategoryIconUiAtlasesIsReady(mCurrUICategoryData)) co_await EndOfFrame();
+  StyleItem* item = GetSelectedDressIconCategoryItem(mCurrUICategoryData);
+  if (!item) {
+    LogInfo("Can't find any CategoryItem is selected.");
+    DisableDressColorSlider();
+    co_return;
+  }
+  mDressColorController->SetItemData(item);
+  if (!mDressColorController->UpdateDressColorSlider()) co_return;
+  while (!mIconPanel.IsShowed()) co_await EndOfFrame();
+  mDressColorController->ShowColorSlider(true);
+}
+
+GameDressSceneManager::StyleItem* GameDressSceneManager::GetSelectedDressIconCategoryItem(
+    UICategory* pUICategoryData) const {
+  if (!pUICategoryData) return nullptr;
+  for (const auto* pack : pUICategoryData->CategoryItemPackDatas().value_or(
+           std::vector<ZuliCommon::DressOrganization::ZuliDressCategoryItemPackData*>{})) {
+    for (const auto& [name, item] : pack->ItemDatas) {
+      if (mDressController->StyleItemIsDressed(name)) return dynamic_cast<StyleItem*>(item.get());
+    }
+  }
+  return nullptr;
+}
+
+void GameDressSceneManager::SelectDressIconCategoryItemIcon(StyleItem* pItemData) {
+  if (!pItemData) return;
+  const auto& orders = mData->DressCategoryStepOrders();
+  for (size_t index = 0; index < orders.size(); ++index) {
+    const auto* names = mData->DressUISubCategoryInfos(orders[index]);
+    if (!names) continue;
+    for (const auto& [sub, name] : *names) {
+      auto* category = mDressAssetManager->DressUICategoryData(name);
+      if (!category || !category->ShouldShowInPanel() || name != pItemData->StyleItemInfo().category) continue;
+      const auto packs = category->CategoryItemPackDatas();
+      if (!packs) continue;
+      for (const auto* pack : *packs) {
+        const auto found = pack->ItemDatas.find(pItemData->Name());
+        if (found == pack->ItemDatas.end() || found->second.get() != pItemData) continue;
+        const bool changed = static_cast<int>(index) != mCurrDressUICategoryStepIndex;
+        mCurrDressUICategoryStepIndex = static_cast<int>(index);
+        mCurrUICategoryData = category;
+        UpdateDressPanel(changed);
+        mUICategoryPanelShouldRefresh = true;
+        mPlayStatus = PlayStatus::DressIconPrepare;
+        return;
+      }
+    }
+  }
+  LogInfo("Can't find Category - {}", pItemData->Name());
+}
+
+void GameDressSceneManager::UpdatePopularValue() {
+  std::vector<std::string> categories;
+  for (const auto& [name, item] : mDressController->CurrStyleItemDatas()) {
+    if (const auto* worn = mDressController->CurrStyleItemData(name))
+      categories.push_back(worn->StyleItemInfo().category);
+  }
+  mData->UpdateDressPopularValue(categories);
+}
+
+}  // namespace glimmora

@@ -1,0 +1,103 @@
+#include "game/shell/GameSceneManagerBase.h"
+
+#include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
+#include "engine/audio/AudioSource.h"
+#include "game/services/GamePluginManager.h"
+#include "game/shell/GameData.h"
+#include "game/shell/GameMainController.h"
+#include "game/shell/GameUISpriteIDButton.h"
+
+namespace glimmora {
+
+void GameSceneManagerBase::SetMainController(IZuliSceneManagerController* controller) {
+  ZuliSceneManagerBase::SetMainController(controller);
+  mGameMainController = dynamic_cast<GameMainController*>(controller);
+}
+
+std::string GameSceneManagerBase::AnalyticsName() const {
+  const auto& names = GameData::SharedData().mSceneName;
+  const auto found = names.find(mSceneId);
+  return found == names.end() ? std::string() : found->second;
+}
+
+void GameSceneManagerBase::PlayStart() {
+  ZuliSceneManagerBase::PlayStart();
+  mSceneName = AnalyticsName();
+  if (!mSceneName.empty()) GamePluginManager::ShareManager()->ActivitiesTimeCountNotWithPara(mSceneName);
+}
+
+void GameSceneManagerBase::PlayEnd() {
+  if (mSceneStatus != SceneStatus::ScenePlay) return;
+  ZuliSceneManagerBase::PlayEnd();
+  mSceneName = AnalyticsName();
+  if (!mSceneName.empty()) GamePluginManager::ShareManager()->EndActivitiesTimeCountNotWithPara(mSceneName);
+}
+
+void GameSceneManagerBase::OnSpriteButtonClicked(SpriteButton& button) {
+  if (!AllowUITouch()) return;
+  if (const auto* identified = dynamic_cast<const IGameUIButtonIdentifier*>(&button)) ProcessButtonClick(*identified);
+}
+
+void GameSceneManagerBase::OnSpriteButtonPressed(SpriteButton& button, bool pIsDown) {
+  if (AllowUITouch()) button.SetPressed(pIsDown);
+}
+
+void GameSceneManagerBase::OnSwitchSpriteButtonClicked(SwitchButton& button) {
+  if (!AllowUITouch()) return;
+  if (const auto* identified = dynamic_cast<const IGameUIButtonIdentifier*>(&button)) ProcessButtonClick(*identified);
+}
+
+void GameSceneManagerBase::OnSwitchSpriteButtonPressed(SwitchButton& button, bool pIsDown) {
+  if (AllowUITouch()) button.SetPressed(pIsDown);
+}
+
+bool GameSceneManagerBase::ProcessButtonClick(const IGameUIButtonIdentifier& button) {
+  if (!mGameMainController) return false;
+  switch (button.ButtonId()) {
+    case GameButtonId::Common_Home:
+      mGameMainController->WillSwitchNextScene(GameSceneId::Main);
+      PlayEnd();
+      return true;
+    case GameButtonId::Common_Map:
+      mGameMainController->WillSwitchNextScene(GameSceneId::Map);
+      PlayEnd();
+      return true;
+    case GameButtonId::Common_Music:
+      mGameMainController->SetMusicIsOn(!mGameMainController->MusicIsOn());
+      return true;
+    default:
+      return false;
+  }
+}
+
+void GameSceneManagerBase::WireButton(GameUISpriteIDButton& button, bool wire) {
+  if (wire) {
+    button.onWidgetClicked.Add(this, &GameSceneManagerBase::OnSpriteButtonClicked);
+    button.onWidgetPressed.Add(this, &GameSceneManagerBase::OnSpriteButtonPressed);
+  } else {
+    button.onWidgetClicked.Remove(this, &GameSceneManagerBase::OnSpriteButtonClicked);
+    button.onWidgetPressed.Remove(this, &GameSceneManagerBase::OnSpriteButtonPressed);
+  }
+}
+
+void GameSceneManagerBase::WireButton(GameUISwitchSpriteIDButton& button, bool wire) {
+  if (wire) {
+    button.onWidgetClicked.Add(this, &GameSceneManagerBase::OnSwitchSpriteButtonClicked);
+    button.onWidgetPressed.Add(this, &GameSceneManagerBase::OnSwitchSpriteButtonPressed);
+  } else {
+    button.onWidgetClicked.Remove(this, &GameSceneManagerBase::OnSwitchSpriteButtonClicked);
+    button.onWidgetPressed.Remove(this, &GameSceneManagerBase::OnSwitchSpriteButtonPressed);
+  }
+}
+
+void GameSceneManagerBase::PlayAudio(const ZuliRoleIdleAnimAudioData* entry) {
+  if (!ZuliCommon::GlobalCommon::ZuliGlobalDefs::Settings_MusicIsOn()) return;
+  Object().GetOrAddComponent<AudioSource>();
+  if (entry) entry->PlayOn(Object());
+}
+
+void GameSceneManagerBase::StopAudio(const ZuliRoleIdleAnimAudioData* entry) {
+  if (entry) entry->StopOn(Object());
+}
+
+}  // namespace glimmora

@@ -1,0 +1,118 @@
+#include "playtest/ShellSteps.h"
+
+#include "engine/core/Names.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Widget.h"
+#include "game/shell/GameData.h"
+#include "game/shell/GameMainController.h"
+#include "game/shell/GameSceneManagerBase.h"
+#include "game/shell/GameUISpriteIDButton.h"
+#include "playtest/Playtest.h"
+
+namespace glimmora {
+namespace {
+
+template <class Enum>
+Enum NamedValue(const Step& step, size_t at, std::string_view kind) {
+  const auto value = EnumFromName<Enum>(step.Word(at));
+  if (!value) throw StepFailure(fmt::format("\"{}\" is no {}", step.Word(at), kind));
+  return *value;
+}
+
+Ref<GameSceneManagerBase> CurrentScene() {
+  const auto controller = GameMainController::SharedController();
+  return controller ? controller->CurrentSceneManager() : nullptr;
+}
+
+// The scene plays, no switch runs and its buttons respond.
+bool IsPlaying(GameSceneId scene) {
+  const auto controller = GameMainController::SharedController();
+  const auto current = CurrentScene();
+  return current && current->SceneId() == scene && current->Status() == ZuliSceneManagerBase::SceneStatus::ScenePlay &&
+         controller->SceneSwitchTransitionFinished() && current->AllowUITouch();
+}
+
+// Where the middle of a widget shows on the screen; none when it is off the screen.
+std::optional<Vec2> ScreenPlaceOf(SceneObject& object) {
+  const auto widget = object.GetComponent<Widget>();
+  const auto camera = Camera::ForLayer(object.Layer());
+  if (!widget || !camera) return std::nullopt;
+  const Rect rect = widget->LocalRect();
+  const Vec3 point =
+      camera->WorldToScreen(object.Trans().TransformPoint({rect.x + rect.width / 2, rect.y + rect.height / 2, 0}));
+  const bool onScreen = point.z > 0 && point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(ScreenWidth()) &&
+                        point.y < static_cast<float>(ScreenHeight());
+  return onScreen ? std::optional(Vec2(point)) : std::nullopt;
+}
+
+// The game buttons that show and are enabled.
+std::vector<std::pair<GameButtonId, SceneObject*>> ShownButtons() {
+  std::vector<std::pair<GameButtonId, SceneObject*>> shown;
+  for (const auto& button : FindComponents<GameUISpriteIDButton>()) {
+    if (button->IsActiveAndEnabled()) shown.emplace_back(button->ButtonId(), &button->Object());
+  }
+  for (const auto& button : FindComponents<GameUISwitchSpriteIDButton>()) {
+    if (button->IsActiveAndEnabled()) shown.emplace_back(button->ButtonId(), &button->Object());
+  }
+  return shown;
+}
+
+void StepUntilScene(Playtest& test, const Step& step) {
+  step.ExpectWords(3);
+  const auto scene = NamedValue<GameSceneId>(step, 2, "scene");
+  test.RunUntil([&] { return IsPlaying(scene); }, fmt::format("the scene {}", step.Word(2)));
+}
+
+void StepPress(Playtest& test, const Step& step) {
+  step.ExpectWords(2);
+  const auto wanted = NamedValue<GameButtonId>(step, 1, "button");
+  for (const auto& [id, object] : ShownButtons()) {
+    if (id != wanted) continue;
+    if (const auto place = ScreenPlaceOf(*object)) {
+      test.Tap(*place);
+      return;
+    }
+  }
+  throw StepFailure(fmt::format("no button {} shows", step.Word(1)));
+}
+
+void StepExpectScene(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  const auto scene = NamedValue<GameSceneId>(step, 2, "scene");
+  const auto current = CurrentScene();
+  if (!current || current->SceneId() != scene) {
+    throw StepFailure(fmt::format("the scene is {}", current ? EnumName(current->SceneId()) : "none"));
+  }
+}
+
+void StepExpectPopularity(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(4);
+  const auto scene = NamedValue<GameSceneId>(step, 2, "scene");
+  const int popularity = GameData::SharedData().GetScenePopularValue(scene);
+  if (popularity != step.Integer(3)) throw StepFailure(fmt::format("the popularity is {}", popularity));
+}
+
+}  // namespace
+
+void AddShellSteps() {
+  Playtest::AddStep("until scene", StepUntilScene);
+  Playtest::AddStep("press", StepPress);
+  Playtest::AddStep("expect scene", StepExpectScene);
+  Playtest::AddStep("expect popularity", StepExpectPopularity);
+}
+
+void AddShellHooks(Playtest& test) {
+  test.Monkey().responsivePlaces = [] {
+    std::vector<Vec2> places;
+    for (const auto& [id, object] : ShownButtons()) {
+      if (const auto place = ScreenPlaceOf(*object)) places.push_back(*place);
+    }
+    return places;
+  };
+  test.Monkey().isSwitching = [] {
+    const auto controller = GameMainController::SharedController();
+    return controller && !controller->SceneSwitchTransitionFinished();
+  };
+}
+
+}  // namespace glimmora

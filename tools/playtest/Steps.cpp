@@ -1,0 +1,14 @@
+#include "playtest/Steps.h"
+
+#include "playtest/GenericSteps.h"
+#include "playtest/ShellSteps.h"
+
+namespace glimmora {
+
+// One line for each kind of steps; those that need the game's own types join here.
+void AddAllSteps() {
+  AddGenericSteps();
+  AddShellSteps();
+}
+
+}  // namespace glimmora
