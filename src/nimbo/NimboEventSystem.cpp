@@ -42,9 +42,10 @@ struct NativeState {
   std::function<int()> onGetPlayerScore;
 };
 
+// The SDK's threads reach it without the world, so it lives for the process; each new hub starts it afresh.
 NativeState& Native() {
-  // Made on the main thread, before any native call can come.
-  return Shared<NativeState>();
+  static NativeState state;
+  return state;
 }
 
 std::optional<json> DeserializedJsonMessage(const std::string& text) {
@@ -156,7 +157,11 @@ const NimboEventSystem::Handler* NimboEventSystem::FindHandler(std::string_view 
 
 void NimboEventSystem::OnWake() {
   WakeStep();
-  SetMailbox(World::Current().Mail());
+  const std::scoped_lock lock(Native().mutex);
+  Native().mailbox = World::Current().Mail();
+  Native().onGetSceneName = nullptr;
+  Native().onGetPlayerScore = nullptr;
+  Native().callbacks.clear();
 }
 
 void NimboEventSystem::SetMailbox(std::shared_ptr<Mailbox> mailbox) {
