@@ -45,6 +45,7 @@ GameSetup SetupOf(const PlaytestSetup& setup, const std::string& home) {
   game.sound = false;
   game.desktop.dataFolder = setup.contentFolder;
   game.desktop.folders = UserFolders::Below(home);
+  game.desktop.settings = setup.settings;
   // A test opens nothing outside the game: every handler is missing.
   game.desktop.launcher = [](const std::vector<std::string>&) { return false; };
   return game;
