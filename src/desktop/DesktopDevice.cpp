@@ -4,6 +4,7 @@
 
 #include "desktop/Desktop.h"
 #include "desktop/DesktopSettings.h"
+#include "desktop/GamesServices.h"
 #include "desktop/Handlers.h"
 #include "desktop/VideoFeeds.h"
 #include "engine/assets/FolderSource.h"
@@ -87,6 +88,7 @@ DesktopDevice& DesktopDevice::Install(const DesktopOptions& options) {
   LinkBuiltExpansionFile(options, expansion);
   auto desktop = std::make_unique<Desktop>(options, facts, expansion);
   if (facts.platform == Platform::Android) DefineJavaClasses(*desktop, facts);
+  if (facts.platform == Platform::Android) SetSocialPlatform(std::make_shared<GamesServices>(desktop->layer));
   auto* device = new DesktopDevice(std::move(facts), std::move(desktop));
   InstallDevice(std::unique_ptr<Device>(device));
   Resources().Mount(std::make_shared<FolderSource>(options.dataFolder + "/boot"));

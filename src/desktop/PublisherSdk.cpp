@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "desktop/Desktop.h"
+#include "desktop/DialogLayer.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/ZipSource.h"
 #include "engine/core/Log.h"
@@ -61,8 +62,8 @@ class PublisherSdkLifeCycle final : public Component {
 
 }  // namespace
 
-PublisherSdk::PublisherSdk(const DeviceFacts& facts, std::function<double()> clock)
-    : mStreamingFolder(facts.streamingFolder), mClock(clock ? std::move(clock) : SteadySeconds) {
+PublisherSdk::PublisherSdk(const DeviceFacts& facts, DialogLayer& layer, std::function<double()> clock)
+    : mLayer(layer), mStreamingFolder(facts.streamingFolder), mClock(clock ? std::move(clock) : SteadySeconds) {
   if (facts.settings.contains(kConfigSetting)) mConfigFile = facts.settings.at(kConfigSetting);
   mMailbox = World::Current().Mail();
   World::Current().During(Phase::UiInput).Add(this, [this] { FollowTouches(); });
@@ -164,8 +165,21 @@ void PublisherSdk::Define() {
         });
         return JavaRef(unzip);
       });
+  // The publisher's dialog fragment, shown as one of the device's dialogs.
   DefineJavaClass("com.wendle.velkindialogandroid.VelkinDialogFragment").Define(kJavaConstructor, [this] {
-    return JavaRef(Recorder("com.wendle.velkindialogandroid.VelkinDialogFragment", {"setTitle", "setMessage", "show"}));
+    auto fragment = std::make_shared<JavaObject>("com.wendle.velkindialogandroid.VelkinDialogFragment");
+    JavaObject* self = fragment.get();
+    self->Set("title", "");
+    self->Set("message", "");
+    self->Define("setTitle", [self](const std::string& title) { self->Set("title", title); });
+    self->Define("setMessage", [self](const std::string& message) { self->Set("message", message); });
+    self->Define("show", [this, self](JavaRef manager, const std::string& /*tag*/) {
+      NotNull(manager);
+      Record("VelkinDialogFragment.show");
+      mLayer.Open(Dialog{
+          .title = self->Get<std::string>("title"), .message = self->Get<std::string>("message"), .buttons = {"OK"}});
+    });
+    return JavaRef(fragment);
   });
 
   // What the activity offers besides the device's own.

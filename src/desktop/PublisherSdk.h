@@ -14,6 +14,7 @@ namespace glimmora {
 
 class JavaObject;
 class Mailbox;
+class DialogLayer;
 class Texture;
 struct Desktop;
 struct DeviceFacts;
@@ -28,7 +29,7 @@ class PublisherSdk final : public Tracked {
   static constexpr double kNewSessionSeconds = 360;
   static constexpr double kRestartSeconds = 3000;
 
-  PublisherSdk(const DeviceFacts& facts, std::function<double()> clock = {});
+  PublisherSdk(const DeviceFacts& facts, DialogLayer& layer, std::function<double()> clock = {});
 
   // Defines its Java classes.
   void Define();
@@ -56,6 +57,7 @@ class PublisherSdk final : public Tracked {
   void Draw() const;
   Rect CloseArea() const;
 
+  DialogLayer& mLayer;
   std::string mStreamingFolder;
   std::string mConfigFile;
   std::function<double()> mClock;
