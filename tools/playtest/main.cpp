@@ -39,6 +39,9 @@ size_t TakeSetup(const std::vector<Step>& steps, glimmora::PlaytestSetup& setup,
       // A configuration of the publisher's SDK, below the streaming folder.
       step.ExpectWords(2);
       setup.settings["publisher_config"] = setup.contentFolder + "/streaming/" + std::string(step.Word(1));
+    } else if (step.Word(0) == "api") {
+      step.ExpectWords(2);
+      setup.apiLevel = step.Integer(1);
     } else if (step.Word(0) == "seed") {
       step.ExpectWords(2);
       setup.seed = static_cast<std::uint32_t>(step.Integer(1));
@@ -51,7 +54,7 @@ size_t TakeSetup(const std::vector<Step>& steps, glimmora::PlaytestSetup& setup,
 
 // Every step is known before the game starts.
 void CheckKnown(const Step& step) {
-  if (step.Word(0) == "screen" || step.Word(0) == "seed" || step.Word(0) == "publisher") {
+  if (step.Word(0) == "screen" || step.Word(0) == "seed" || step.Word(0) == "api" || step.Word(0) == "publisher") {
     throw StepFailure("must come before every other step");
   }
   if (!glimmora::Playtest::FindStep(step)) throw StepFailure(fmt::format("\"{}\" is no step", step.Word(0)));

@@ -169,6 +169,15 @@ TEST_F(MainController, TheBackKeyOnTheTitleAsksOnceWhetherToQuit) {
   ASSERT_EQ(device.dialogs.alerts.size(), 1u);
   EXPECT_EQ(device.dialogs.alerts[0].first, "txt_prompt_exit_button_yes");
   EXPECT_EQ(device.dialogs.alerts[0].second, "txt_prompt_exit_button_no");
+  // Dismissed, it counts as no, and the key may ask again; yes quits.
+  device.dialogs.onAlertCancelled.Raise();
+  RunFrames(2);
+  EXPECT_FALSE(World::Current().QuitRequested());
+  Back();
+  ASSERT_EQ(device.dialogs.alerts.size(), 2u);
+  device.dialogs.onAlertButtonClicked.Raise("txt_prompt_exit_button_yes");
+  RunFrames(2);
+  EXPECT_TRUE(World::Current().QuitRequested());
 }
 
 TEST_F(MainController, ASecondControllerLeavesAtOnce) {

@@ -1,6 +1,7 @@
 #include "app/Components.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/WidgetTween.h"
+#include "game/shell/GameLookAt.h"
 #include "game/shell/GameStarEffect.h"
 #include "support/WorldTest.h"
 
