@@ -1,7 +1,7 @@
 #include "ZuliCommon/Components.h"
 
-#include "ZuliCommon/EmbeddedAdvertising/ZuliAdFadeDisplay.h"
 #include "ZuliCommon/DressOrganization/ZuliDressController.h"
+#include "ZuliCommon/EmbeddedAdvertising/ZuliAdFadeDisplay.h"
 #include "ZuliCommon/GlobalCommon/IZuliUIStringIdentifier.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIFrameSpriteButton.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIScreenMask.h"
