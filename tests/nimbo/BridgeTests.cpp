@@ -235,3 +235,16 @@ TEST_F(Bridge, GatesOnTheExpansionFileForAtMostAMinute) {
 
 }  // namespace
 }  // namespace glimmora
+
+namespace glimmora {
+namespace {
+
+TEST_F(Bridge, StartsOnADeeplyNestedConfiguration) {
+  constexpr size_t kDepth = 50000;
+  Install("{\"locationMgr\": " + std::string(kDepth, '[') + std::string(kDepth, ']') + "}");
+  EXPECT_TRUE(NIMBOMgr::Instance()->Setup(std::nullopt, std::nullopt));
+  EXPECT_EQ(Logged("failed to parse local config json."), 1);
+}
+
+}  // namespace
+}  // namespace glimmora
