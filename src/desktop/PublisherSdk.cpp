@@ -190,7 +190,8 @@ void PublisherSdk::Define() {
   const JavaRef info = packages->Call<JavaRef>("getPackageInfo", packageName, 0);
   info->Set("packageName", packageName);
   info->Set("versionName", "1.0");
-  player->Define("getApplicationContext", [activity] { return activity; });
+  // The activity is its own context; a weak hold keeps it from owning itself.
+  player->Define("getApplicationContext", [context = std::weak_ptr<JavaObject>(activity)] { return context.lock(); });
   auto assets = std::make_shared<JavaObject>("android.content.res.AssetManager");
   assets->Define("open", [this](const std::string& path) {
     // The configuration named on the command line stands in the package's assets.
