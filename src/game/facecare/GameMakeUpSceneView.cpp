@@ -239,6 +239,7 @@ bool GameMakeUpSceneManager::ProcessSceneDragAfterBase(const DragGesture& gestur
       }
       if (resTarget && mMakeUpMode && IsPaintCategory(mCurrItemDataName) && HitsObject(resTarget, gesture.position)) {
         mIsMakeuping = true;
+        StopTweens(Ref<Transform>(&resTarget->Trans()));
         const Vec3 place = resTarget->Trans().Position();
         const Vec3 finger = ZuliGlobalDefs::GetWorldPos(*mMainCamera, gesture.position, place.z);
         mResTargetOffestX = finger.x - place.x;

@@ -116,6 +116,8 @@ void GameSpaSceneManager::HandlePropDrag(const DragGesture& pDragGesture, const 
         return;
       }
       mData->AddPopularValue(GameSceneId::Spa, mCurrItemDataName);
+      // A prop taken while it slides is the finger's from now on.
+      StopTweens(Ref<Transform>(&resTarget->Trans()));
       if (hooks.atGrab) (this->*hooks.atGrab)();
       mIsMakeuping = true;
       const Vec3 place = resTarget->Trans().Position();
@@ -288,6 +290,7 @@ void GameSpaSceneManager::MaskRelease() {
 }
 
 void GameSpaSceneManager::PopPimples(Vec2 uv, bool began) {
+  LogInfo("DEBUGTIP {} {}", uv.x, uv.y);
   for (size_t i = 0; i < mData->mRandPimplePos.size(); ++i) {
     const auto& [u, v] = mData->mRandPimplePos[i];
     if (mData->mIsCanEaserPimple[i] || !GameFaceCareRules::PimpleIsUnderTip(uv, {u, v})) continue;
@@ -383,6 +386,7 @@ void GameSpaSceneManager::SetShowerBound(bool bound) {
 bool GameSpaSceneManager::GrabNozzle(const DragGesture& pDragGesture) {
   if (!HitsObject(mNozzleRes, pDragGesture.position)) return false;
   mIsEaseing = true;
+  StopTweens(Ref<Transform>(&mNozzleRes->Trans()));
   const Vec3 place = mNozzleRes->Trans().Position();
   const Vec3 finger = FingerPoint(pDragGesture.position, place.z);
   mNozzleTargetOffestX = finger.x - place.x;
@@ -455,6 +459,7 @@ bool GameSpaSceneManager::GrabCuke(const DragGesture& pDragGesture) {
     StartFocus(mCurrItemDataName);
     mData->AddPopularValue(GameSceneId::Spa, "mask");
     held = true;
+    StopTweens(Ref<Transform>(&cuke->Trans()));
     cuke->Trans().SetPosition(FingerPoint(pDragGesture.position, cuke->Trans().Position().z));
     return true;
   };
