@@ -102,6 +102,8 @@ class GameRedCarpetSceneManger final : public GameSceneManagerBase {
   Routine StartFlasher();
   Routine SwitchToFreeWalkMode();
   Routine TapInteraction(Ref<GameSceneContentInteractionDatas> pInterActionData);
+  // The billboard's store page, behind the parental gate when it is on; the billboard waits while the gate shows.
+  Routine ShowAd();
   void TapInteractionProgress(const Ref<GameSceneContentInteractionDatas>& pActionData);
   void MoveCharacterRootToPosition(Vec3 pPos);
   void PlayAnimFlowAudio(const std::string& pAudioResName, bool pIsLooped, bool pIsOnece);
