@@ -62,7 +62,11 @@ void LinkBuiltExpansionFile(const DesktopOptions& options, const std::string& pa
   namespace fs = std::filesystem;
   const fs::path built = fs::path(options.dataFolder) / "expansion" / fs::path(path).filename();
   std::error_code error;
-  if (fs::exists(path, error) || !fs::exists(built, error)) return;
+  if (!fs::exists(built, error)) return;
+  // A downloaded file stays; a link stays only while it names this build's file, so another build's is never used.
+  const bool linked = fs::is_symlink(path, error);
+  if (!linked && fs::exists(path, error)) return;
+  if (linked && fs::read_symlink(path, error) == fs::absolute(built)) return;
   fs::create_directories(fs::path(path).parent_path(), error);
   fs::remove(path, error);
   fs::create_symlink(fs::absolute(built), path, error);
