@@ -12,6 +12,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/TextureWidget.h"
+#include "engine/ui/WidgetTween.h"
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 
@@ -162,6 +164,38 @@ TEST_F(BillboardRuns, RefuseLocalPicturesThatAWebIndexNames) {
   for (int frame = 0; frame < 5; ++frame) world.RunFrame(1.f / 30);
   EXPECT_TRUE(ended);
   EXPECT_FALSE(got);
+}
+
+}  // namespace
+}  // namespace glimmora::ZuliCommon::EmbeddedAdvertising
+
+namespace glimmora::ZuliCommon::EmbeddedAdvertising {
+namespace {
+
+// The app-shelf icon from a local index whose images lie beside it.
+TEST(ZuliAppShelfIcon, FadesToEachIconInTurn) {
+  TempFolder home;
+  World world(64, 64);
+  InstallDevice(std::make_unique<Device>(DeviceFacts{.cacheFolder = home / "cache", .stateFolder = home / "state"}));
+  WriteWholeFile(home / "posters/a.png", BytesOf(Png()));
+  const json index = {{"version", "0.1"},
+                      {"time", "2026-01-01"},
+                      {"loop_delay", 0.5},
+                      {"main_app_id", 99},
+                      {"more_apps", json::array({{{"id", 1}, {"icon", "../posters/a.png"}}})}};
+  WriteWholeFile(home / "promotion/index.json", BytesOf(index.dump()));
+  const auto icon = SceneObject::Create("icon");
+  const auto widget = icon->AddComponent<TextureWidget>();
+  icon->AddComponent<ZuliAppShelfFadeDisplay>();
+  ZuliAppShelfIconController::InitAd("file://" + home / "promotion/index.json");
+  for (int frame = 0; frame < 30 * 8 && !ZuliAppShelfIconController::AdIsDisplaying(); ++frame) {
+    world.RunFrame(1.f / 30);
+  }
+  EXPECT_TRUE(ZuliAppShelfIconController::AdIsDisplaying());
+  ASSERT_TRUE(widget->MainTexture());
+  EXPECT_EQ(widget->MainTexture()->Width(), 8);
+  EXPECT_FALSE(icon->GetComponent<ColorTween>());
+  EXPECT_TRUE(FileExists(home / "cache/a_0.png"));
 }
 
 }  // namespace
