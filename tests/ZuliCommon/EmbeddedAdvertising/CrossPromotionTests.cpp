@@ -200,3 +200,59 @@ TEST(ZuliAppShelfIcon, FadesToEachIconInTurn) {
 
 }  // namespace
 }  // namespace glimmora::ZuliCommon::EmbeddedAdvertising
+
+namespace glimmora::ZuliCommon::EmbeddedAdvertising {
+namespace {
+
+// A billboard on a local index of two pictures, with a display that only records what it was handed.
+class LocalBillboard : public testing::Test {
+ protected:
+  void Start(std::int64_t mainAppId) {
+    InstallDevice(std::make_unique<Device>(DeviceFacts{.cacheFolder = home / "cache", .stateFolder = home / "state"}));
+    for (const char* name : {"a", "b"}) WriteWholeFile(home / (std::string(name) + ".png"), BytesOf(Png()));
+    const json index = {{"version", "0.1"},
+                        {"time", "t"},
+                        {"loop_delay", 1},
+                        {"main_app_id", mainAppId},
+                        {"more_apps", json::array({{{"id", 1}, {"content_image", {{"en", "a.png"}}}},
+                                                   {{"id", 2}, {"content_image", {{"en", "b.png"}}}}})}};
+    WriteWholeFile(home / "index.json", BytesOf(index.dump()));
+    ZuliAdController::DisplayAdCoroutneFunc() = [this](std::shared_ptr<Texture>) {
+      ++handed;
+      return Nothing();
+    };
+    ZuliAdController::InitAd("file://" + home / "index.json");
+  }
+  static Routine Nothing() { co_return; }
+  void Run(float seconds) {
+    for (float at = 0; at < seconds; at += 1.f / 30) world.RunFrame(1.f / 30);
+  }
+
+  TempFolder home;
+  World world{64, 64};
+  int handed = 0;
+};
+
+TEST_F(LocalBillboard, RotatesOnePictureEachLoopDelayAndStandsStillWhilePaused) {
+  Start(99);
+  Run(0.5f);
+  EXPECT_EQ(handed, 1);
+  Run(2.2f);
+  EXPECT_EQ(handed, 3);
+  ZuliAdController::AdPaused() = true;
+  Run(3);
+  EXPECT_EQ(handed, 3);
+  ZuliAdController::AdPaused() = false;
+  Run(1.2f);
+  EXPECT_EQ(handed, 4);
+}
+
+TEST_F(LocalBillboard, ShowsOnlyTheFeaturedApplicationOnce) {
+  Start(2);
+  Run(4);
+  EXPECT_EQ(handed, 1);
+  EXPECT_EQ(ZuliAdController::SharedController()->CurrentApp()->Id, 2);
+}
+
+}  // namespace
+}  // namespace glimmora::ZuliCommon::EmbeddedAdvertising
