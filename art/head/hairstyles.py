@@ -14,7 +14,7 @@ LONG_VOLUME = 3.5  # how much fuller long hair is than a cap
 
 # Where falling hair goes after the head, from behind the ear round to the middle of the back.
 LONG_ENDS = [
-    [(42, 566, -17), (44, 540, -24), (43, 512, -36), (38, 478, -41)],
+    [(44, 556, -16), (44, 532, -24), (43, 508, -35), (38, 478, -41)],
     [(49, 570, -24), (49, 540, -31), (45, 508, -41), (36, 468, -45)],
     [(44, 572, -38), (43, 540, -42), (37, 505, -47), (28, 460, -47)],
     [(25, 574, -53), (26, 540, -52), (23, 502, -51), (16, 454, -48)],
@@ -40,7 +40,7 @@ def _fall(part_x, edge, ends, volume=0.0):
         return lift + volume
 
     over_the_head = [
-        [parting(part_x, 33, 0.2), *(scalp(*point) for point in edge), scalp(104, -9, 3)],
+        [parting(part_x, 33, 0.2), *(scalp(*point) for point in edge), scalp(101, -14, 2), scalp(104, -26, 3)],
         [parting(part_x, 47, up(3.2)), *(scalp(a + 6, e + 12, up(6)) for a, e, _ in edge[:3]), scalp(92, 4, up(7)),
          scalp(108, -9, up(9))],
         [parting(part_x, 76, up(3.6)), scalp(80, 62, up(6.2)), scalp(102, 36, up(6.5)), scalp(118, 10, up(7)),
