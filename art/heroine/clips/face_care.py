@@ -18,6 +18,8 @@ DREAMING_ACROSS = reach((-18, 398, 94), (-0.9, 0.3, 0.2), (0.3, -0.2, -1), (0.6,
 AT_COLLAR = reach((34, 462, 72), (-0.45, 1, 0.2), (-0.2, 0, -1), (0.6, -1, 0.1), GRIP)
 FLINCHING = reach((40, 448, 84), (-0.3, 1, 0.3), (-0.3, 0, -1), (0.7, -1, 0.1), FIST)
 OPENED = reach((150, 420, 60), (0.6, 0.6, 0.5), (0.1, 1, 0.3), (0.3, -1, -0.6), OPEN)
+WAVE_NEAR_IN = reach((66, 520, 74), (-0.25, 1, 0.1), (0, 0.1, 1), (0.6, -1, -0.1), OPEN)
+WAVE_NEAR_OUT = reach((90, 514, 70), (0.45, 1, 0.05), (0, 0.1, 1), (0.5, -1, -0.1), OPEN)
 ON_CHEST = reach((34, 470, 66), (-0.8, 0.6, -0.1), (0, 0, -1), (1, -0.8, 0), FLAT)
 FOLDED = dict(right_arm=FOLDED_OVER, left_arm=FOLDED_UNDER)
 
@@ -48,13 +50,13 @@ KEYS = {
         (2.9, dict(look_right=0, chest=(0, 0, 0))),
         (3.6, STILL),
     ),
-    # A wink, and a little wave beside her shoulder.
+    # A wink, and a little wave beside her chin.
     "SPA_003": (
         STILL,
         (0.9, SMILING, dict(left_arm=ON_HIP, chest=(0, 4, -0.3))),
-        (1.3, WINKING, dict(right_arm=g.WAVE_OUT, head=(0, 0, 2), shrug=4, chest=(-0.3, 6, -0.6))),
-        (1.6, dict(right_arm=g.WAVE_IN)),
-        (1.9, dict(right_arm=g.WAVE_OUT)),
+        (1.3, WINKING, dict(right_arm=WAVE_NEAR_OUT, head=(0, 0, 2), shrug=4, chest=(-0.3, 6, -0.6))),
+        (1.6, dict(right_arm=WAVE_NEAR_IN)),
+        (1.9, dict(right_arm=WAVE_NEAR_OUT)),
         (2.3, SMILING, dict(right_arm=RELAXED, shrug=1)),
         (3.2, STILL),
     ),
