@@ -12,7 +12,7 @@ from art.kit.palette import BLUSH, GOLD, LEMON, LILAC, MINT, ROSE, SKY, WHITE
 SIDE_PARTING = -11
 LONG_VOLUME = 3.5  # how much fuller long hair is than a cap
 # How far a parting strays across, by its arc over the head, so that it is not ruled straight.
-PARTING_WANDER = ([33, 47, 62, 76, 92, 106, 124], [0, 1.6, 0.4, -1.2, 0.2, 1.4, 0])
+PARTING_WANDER = ([33, 47, 62, 76, 92, 106, 124], [0, 2.6, 0.6, -2, 0.4, 2.2, 0])
 
 # Where falling hair goes after the head, from behind the ear round to the middle of the back.
 LONG_ENDS = [
@@ -111,7 +111,7 @@ def long_waves() -> Mesh:
     over_shoulder = [(36, 588, -17, 6), (40, 564, -13, 9), (38, 542, -2, 9.5), (38, 522, 16, 9)]
     over_shoulder += [(33, 503, 31, 8.5), (35, 485, 38, 6), (29, 466, 39, 0.6)]
     front = combed(tail(over_shoulder, twist=110, flatness=0.7), 6, rows=14, thickness=1.2, tips=0.2, ragged=0.06)
-    right, left = side(SIDE_PARTING, SWEPT_EDGE, 11), side(-SIDE_PARTING, OPEN_EDGE, 10).mirrored()
+    right, left = side(SIDE_PARTING, SWEPT_EDGE, 15), side(-SIDE_PARTING, OPEN_EDGE, 13).mirrored()
     return merge([locks.cap(), right, left, front.paired(), _pinned(trinkets.flower(8, WHITE), -56, 19, 8)])
 
 
