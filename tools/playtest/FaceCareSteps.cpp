@@ -193,8 +193,8 @@ void StepTapTool(Playtest& test, const Step& step) {
     const auto camera = Camera::ForLayer(button->Object().Layer());
     if (!widget || !camera) continue;
     const Rect rect = widget->LocalRect();
-    const Vec3 point = camera->WorldToScreen(
-        button->Trans().TransformPoint({rect.x + rect.width / 2, rect.y + rect.height / 2, 0}));
+    const Vec3 point =
+        camera->WorldToScreen(button->Trans().TransformPoint({rect.x + rect.width / 2, rect.y + rect.height / 2, 0}));
     test.Tap({point.x, point.y});
     return;
   }
@@ -263,15 +263,9 @@ void StepExpectLayer(Playtest& /*test*/, const Step& step) {
       high = glm::max(high, uv);
     }
     if (left > 0) {
-      if (FILE* dump = std::fopen("/tmp/layer.pgm", "wb")) {
-        std::fprintf(dump, "P5 %d %d 255\n", side, side);
-        for (int y = side - 1; y >= 0; --y) {
-          for (int x = 0; x < side; ++x) std::fputc(texels[static_cast<size_t>(y * side + x)].a, dump);
-        }
-        std::fclose(dump);
-      }
-      throw StepFailure(fmt::format("{} texels of layer {} still show, up to alpha {}, from {:.3f} {:.3f} to {:.3f} {:.3f}",
-                                    left, layer, strongest, low.x, low.y, high.x, high.y));
+      throw StepFailure(
+          fmt::format("{} texels of layer {} still show, up to alpha {}, from {:.3f} {:.3f} to {:.3f} {:.3f}", left,
+                      layer, strongest, low.x, low.y, high.x, high.y));
     }
   } else if (what == "painted" && step.words.size() == 5) {
     const auto count = std::ranges::count_if(texels, painted);
@@ -288,7 +282,8 @@ void StepExpectLayer(Playtest& /*test*/, const Step& step) {
       const Vec2 uv{(static_cast<float>(at % static_cast<size_t>(side)) + 0.5f) / static_cast<float>(side),
                     (static_cast<float>(at / static_cast<size_t>(side)) + 0.5f) / static_cast<float>(side)};
       if (mask.MaskAlphas()[TexelAt(uv, mask.MaskWidth(), mask.MaskHeight())] == 0) {
-        throw StepFailure(fmt::format("layer {} is painted outside {} at {:.3f} {:.3f}", layer, step.Word(4), uv.x, uv.y));
+        throw StepFailure(
+            fmt::format("layer {} is painted outside {} at {:.3f} {:.3f}", layer, step.Word(4), uv.x, uv.y));
       }
     }
   } else {
@@ -314,7 +309,8 @@ void StepExpectFace(Playtest& /*test*/, const Step& step) {
                               static_cast<int>(texel / static_cast<size_t>(texture.Width())));
     };
     const bool differs = shown && glm::length(at(*shown).AsVec4() - at(*unpainted).AsVec4()) > 0.02f;
-    if (differs != wanted) throw StepFailure(wanted ? "her face shows no make-up there" : "her face still shows make-up");
+    if (differs != wanted)
+      throw StepFailure(wanted ? "her face shows no make-up there" : "her face still shows make-up");
     return;
   }
   throw StepFailure("she has no face");

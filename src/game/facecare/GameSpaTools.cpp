@@ -290,7 +290,6 @@ void GameSpaSceneManager::MaskRelease() {
 }
 
 void GameSpaSceneManager::PopPimples(Vec2 uv, bool began) {
-  LogInfo("DEBUGTIP {} {}", uv.x, uv.y);
   for (size_t i = 0; i < mData->mRandPimplePos.size(); ++i) {
     const auto& [u, v] = mData->mRandPimplePos[i];
     if (mData->mIsCanEaserPimple[i] || !GameFaceCareRules::PimpleIsUnderTip(uv, {u, v})) continue;
