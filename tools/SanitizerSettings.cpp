@@ -6,14 +6,24 @@ extern "C" {
 int dlclose(void*) { return 0; }
 
 const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\nleak:swrast_dri.so\nleak:libfontconfig.so\nleak:libphysfs.so\n";
+  return "leak:libdbus-1.so\n"
+         "leak:swrast_dri.so\n"
+         "leak:libfontconfig.so\n"
+         "leak:libphysfs.so\n";
 }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 // GLib and GStreamer synchronise their threads in ways that the sanitizer does not see.
 const char* __tsan_default_suppressions() {
-  return "race:swrast_dri.so\nrace:libglib-2.0.so\nrace:libgobject-2.0.so\nrace:libgstreamer-1.0.so\nrace:libgstbase-1.0.so\n"
-         "race:libgstapp-1.0.so\nrace:libgstvideo-1.0.so\nrace:/gstreamer-1.0/\ndeadlock:libgstreamer-1.0.so\n";
+  return "race:swrast_dri.so\n"
+         "race:libglib-2.0.so\n"
+         "race:libgobject-2.0.so\n"
+         "race:libgstreamer-1.0.so\n"
+         "race:libgstbase-1.0.so\n"
+         "race:libgstapp-1.0.so\n"
+         "race:libgstvideo-1.0.so\n"
+         "race:/gstreamer-1.0/\n"
+         "deadlock:libgstreamer-1.0.so\n";
 }
 }
 // NOLINTEND

@@ -12,9 +12,9 @@ def click():
 
 
 def start():
-    """A rising sparkle of four bells, ending bright."""
-    rise = sequence(0.07, [bell(note, 0.9) for note in ("C6", "E6", "G6", "C7")])
-    return reverb(mix((0, rise), (0, 0.2 * tone(0.4, 500, 1400) * pluck(0.4, attack=0.05))), wet=0.35)
+    """A rising sparkle of four bells, ending bright; it is over before the curtains have closed."""
+    rise = sequence(0.05, [bell(note, 0.4) for note in ("C6", "E6", "G6", "C7")])
+    return reverb(mix((0, rise), (0, 0.2 * tone(0.3, 500, 1400) * pluck(0.3, attack=0.05))), seconds=0.2, wet=0.3)
 
 
 SOUNDS = {"sounds/click": (click, 0.5), "sounds/start": (start, 0.5)}

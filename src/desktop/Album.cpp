@@ -59,17 +59,28 @@ std::optional<std::string> Album::Save(const std::string& path, const std::strin
   return WriteNewFile(Folder() + "/" + name + ExtensionOf(path), *bytes);
 }
 
-std::vector<Album::Picture> Album::Pictures(int most) const {
+std::vector<std::string> Album::Pictures(int most) const {
   std::vector<fs::path> files = PictureFiles(Folder());
   for (fs::path& path : PictureFiles(mPicturesFolder)) files.push_back(std::move(path));
-  std::vector<Picture> pictures;
+  std::vector<std::string> pictures;
   for (const fs::path& path : files) {
     if (std::ssize(pictures) == most) break;
-    if (auto image = ReadPicture(path.string())) {
-      pictures.push_back({path.string(), Downscaled(*image, kThumbnailSide)});
+    const auto bytes = ReadWholeFile(path.string());
+    try {
+      if (bytes) InspectImage(*bytes, path.string());
+    } catch (const ContentError& error) {
+      LogInfo("The album leaves out {}: {}", path.string(), error.what());
+      continue;
     }
+    if (bytes) pictures.push_back(path.string());
   }
   return pictures;
+}
+
+std::optional<Image> Album::Thumbnail(const std::string& path) {
+  auto image = ReadPicture(path);
+  if (image) image = Downscaled(*image, kThumbnailSide);
+  return image;
 }
 
 bool Album::CopyForGame(const std::string& path, const std::string& copyPath) {

@@ -9,11 +9,6 @@ namespace glimmora {
 // The player's pictures: the game's album is the folder "Glimmora" in the pictures folder.
 class Album {
  public:
-  struct Picture {
-    std::string path;
-    Image thumbnail;
-  };
-
   static constexpr int kThumbnailSide = 160;
   static constexpr int kLargestPickedSide = 2048;
 
@@ -24,9 +19,10 @@ class Album {
   // Answers the new file's path.
   std::optional<std::string> Save(const std::string& path, const std::string& title) const;
 
-  // The newest pictures of the album and the pictures folder, at most `most`, each with a small copy. What is no
-  // picture is left out.
-  std::vector<Picture> Pictures(int most) const;
+  // The newest pictures of the album and the pictures folder, at most `most`. What is no picture is left out.
+  std::vector<std::string> Pictures(int most) const;
+  // A small copy of a picture, which takes a while for a large one.
+  static std::optional<Image> Thumbnail(const std::string& path);
   // The picture as a PNG of at most `kLargestPickedSide`, written to `copyPath`. False when it cannot be read or
   // written.
   static bool CopyForGame(const std::string& path, const std::string& copyPath);

@@ -2,6 +2,7 @@
 
 #include "desktop/Handlers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mailbox.h"
 #include "engine/render/Texture.h"
 
 namespace glimmora {
@@ -11,6 +12,8 @@ constexpr char kNoHandlerText[] = "There is no program on this computer for that
 constexpr char kPickerTitle[] = "Choose a picture";
 constexpr char kNoPicturesText[] = "There are no pictures in your pictures folder yet.";
 constexpr char kCancelText[] = "Cancel";
+// A thumbnail's place until its picture is there.
+constexpr Color32 kWaitingColor{250, 232, 242, 255};
 
 }  // namespace
 
@@ -37,13 +40,12 @@ void DesktopDialogs::ShowToast(const std::string& message, ToastLength length) {
 }
 
 void DesktopDialogs::PickFromAlbum(const std::string& pictureName) {
-  std::vector<Album::Picture> found = mAlbum.Pictures(DialogLayer::kPictureColumns * DialogLayer::kPictureRows);
-  Dialog picker{.title = kPickerTitle, .message = found.empty() ? kNoPicturesText : "", .buttons = {kCancelText}};
-  std::vector<std::string> paths;
-  for (Album::Picture& picture : found) {
-    picker.pictures.push_back(std::make_shared<Texture>(std::move(picture.thumbnail)));
-    paths.push_back(picture.path);
+  const std::vector<std::string> paths = mAlbum.Pictures(DialogLayer::kPictureColumns * DialogLayer::kPictureRows);
+  Dialog picker{.title = kPickerTitle, .message = paths.empty() ? kNoPicturesText : "", .buttons = {kCancelText}};
+  for (size_t i = 0; i < paths.size(); ++i) {
+    picker.pictures.push_back(std::make_shared<Texture>(Image(1, 1, kWaitingColor)));
   }
+  MakeThumbnails(paths, picker.pictures);
   picker.answered = [this, paths, pictureName](Dialog::Choice choice) {
     if (choice.kind == Dialog::Choice::Kind::Picture) {
       PickedPicture(paths.at(choice.index), pictureName);
@@ -52,6 +54,19 @@ void DesktopDialogs::PickFromAlbum(const std::string& pictureName) {
     }
   };
   mLayer.Open(std::move(picker));
+}
+
+void DesktopDialogs::MakeThumbnails(std::vector<std::string> paths, std::vector<std::shared_ptr<Texture>> textures) {
+  mThumbnails = std::jthread([paths = std::move(paths), textures = std::move(textures),
+                              mail = World::Current().Mail()](const std::stop_token& stop) {
+    for (size_t i = 0; i < paths.size() && !stop.stop_requested(); ++i) {
+      auto thumbnail = Album::Thumbnail(paths[i]);
+      if (!thumbnail) continue;
+      mail->Post([texture = textures[i], picture = std::make_shared<Image>(std::move(*thumbnail))] {
+        texture->SetPixels(std::move(*picture));
+      });
+    }
+  });
 }
 
 void DesktopDialogs::PickedPicture(const std::string& path, const std::string& pictureName) {

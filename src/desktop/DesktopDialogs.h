@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "desktop/Album.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/DialogLayer.h"
@@ -25,11 +27,14 @@ class DesktopDialogs final : public NativeDialogs {
 
  private:
   void PickedPicture(const std::string& path, const std::string& pictureName);
+  // Fills the textures with small copies of the pictures, on a thread of its own, as they are made.
+  void MakeThumbnails(std::vector<std::string> paths, std::vector<std::shared_ptr<Texture>> textures);
 
   DialogLayer& mLayer;
   Album& mAlbum;
   std::string mCacheFolder;
   Launcher mLauncher;
+  std::jthread mThumbnails;
 };
 
 }  // namespace glimmora

@@ -61,7 +61,6 @@ class DialogLayer final : public Tracked {
   // The middle of the top dialog's button, counted from 1, in pixels from the bottom left.
   std::optional<Vec2> ButtonPlace(int number) const;
   std::vector<std::string> ToastTexts() const;
-  bool IsBusy() const { return mBusy; }
 
  private:
   struct ShownToast {

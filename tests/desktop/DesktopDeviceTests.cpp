@@ -95,7 +95,10 @@ TEST_F(DesktopDeviceTest, AnUnwritableAlbumKeepsNothing) {
                                                                   BytesOf("a file where the folder should be").end())));
 }
 
-TEST_F(DesktopDeviceTest, ThePickerShowsOnlyPicturesAndScalesAHugeOneDown) {
+// The picker makes its thumbnails on a thread of its own.
+class DesktopPickerThreads : public DesktopDeviceTest {};
+
+TEST_F(DesktopPickerThreads, ThePickerShowsOnlyPicturesAndScalesAHugeOneDown) {
   Install();
   WriteFile(home / "Pictures/small.png", PngOf(64, 48));
   WriteFile(home / "Pictures/huge.png", PngOf(3000, 2500));
@@ -112,6 +115,7 @@ TEST_F(DesktopDeviceTest, ThePickerShowsOnlyPicturesAndScalesAHugeOneDown) {
   ASSERT_TRUE(device->HasOpenDialog());
   const auto& pictures = device->TopDialog()->pictures;
   ASSERT_EQ(pictures.size(), 2u);
+  ASSERT_TRUE(RunRealTimeUntil([&] { return pictures[0]->Width() > 1 && pictures[1]->Width() > 1; }));
   int huge = -1;
   for (int i = 0; i < 2; ++i) {
     EXPECT_LE(std::max(pictures[i]->Width(), pictures[i]->Height()), 160);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "desktop/DesktopDevice.h"
 #include "desktop/DesktopTestKit.h"
 #include "desktop/DialogLayer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Java.h"
+#include "engine/render/Texture.h"
 #include "support/RenderTest.h"
 
 namespace glimmora {
@@ -88,6 +92,12 @@ TEST_F(DialogPictureTest, PermissionPromptChooserAndPicker) {
     ASSERT_TRUE(WriteWholeFile(home / ("Pictures/photo" + std::to_string(i) + ".png"), EncodePng(picture)));
   }
   device->Dialogs().PickFromAlbum("Glimmora1");
+  const auto& thumbnails = device->TopDialog()->pictures;
+  for (int frame = 0; frame < 500 && std::ranges::any_of(thumbnails, [](auto& t) { return t->Width() == 1; });
+       ++frame) {
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   Look("album-picker");
   TapAway();
   device->Dialogs().PickFromAlbum("Glimmora2");

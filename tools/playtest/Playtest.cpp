@@ -45,6 +45,8 @@ GameSetup SetupOf(const PlaytestSetup& setup, const std::string& home) {
   game.sound = false;
   game.desktop.dataFolder = setup.contentFolder;
   game.desktop.folders = UserFolders::Below(home);
+  game.desktop.profile.apiLevel = setup.apiLevel;
+  game.desktop.profile.operatingSystem = fmt::format("Android OS / API-{}", setup.apiLevel);
   // A test opens nothing outside the game: every handler is missing.
   game.desktop.launcher = [](const std::vector<std::string>&) { return false; };
   return game;
@@ -94,6 +96,8 @@ Playtest::Playtest(PlaytestSetup setup) : mHome(MakeHome()), mDice(setup.seed) {
   mGame = std::make_unique<Game>(SetupOf(setup, mHome));
   SeedRandom(setup.seed);
   mGame->TheScreen().SetDrawing(setup.drawEveryFrame);
+  // Frames are drawn, and measured, without anti-aliasing; shots and the game's photos have it.
+  mGame->TheScreen().SetAntiAliasing(false);
 }
 
 Playtest::~Playtest() {

@@ -20,6 +20,8 @@ class Playtest;
 struct PlaytestSetup {
   PixelSize screen{1366, 768};
   std::uint32_t seed = 1;
+  // The Android API level of the phone that the desktop passes for.
+  int apiLevel = 29;
   // Draws every frame, not only for shots.
   bool drawEveryFrame = false;
   // Holds boot/, streaming/ and expansion/.

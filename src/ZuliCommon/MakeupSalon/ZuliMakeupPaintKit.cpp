@@ -23,7 +23,6 @@ ZuliMakeupPaintKit::ZuliMakeupPaintKit(const Ref<SceneObject>& object, std::stri
 ZuliMakeupPaintKit::~ZuliMakeupPaintKit() = default;
 
 void ZuliMakeupPaintKit::Init(const std::shared_ptr<Material>& material, std::string_view property) {
-  mTargetMaterial = material;
   mTargetMaterialProperty = property.empty() ? std::string(kMainTextureProperty) : std::string(property);
   mTargetTexture = nullptr;
   mCanvas = nullptr;

@@ -65,7 +65,6 @@ class ZuliMakeupPaintKit {
   PaintTools Tools() const;
   void Upload(PixelRect area);
 
-  std::shared_ptr<Material> mTargetMaterial;
   std::string mTargetMaterialProperty;
   std::shared_ptr<Texture> mTargetTexture;
   std::unique_ptr<PaintCanvas> mCanvas;

@@ -45,17 +45,18 @@ void GameChangeFace::FindWornMeshes() {
     const auto* item = mDressController->CurrStyleItemData(name);
     if (!item || !renderer) continue;
     const std::string category = Lowercase(item->StyleItemInfo().category);
-    const auto colorOf = [&] { return renderer->OwnMaterial() ? renderer->OwnMaterial()->MainColor() : kWhite; };
+    const auto& material = renderer->OwnMaterial();
+    const Color color = material ? material->MainColor() : kWhite;
     if (category == "hair") {
       mHairSkinRenderer = renderer;
-      mHairColor = colorOf();
+      mHairColor = color;
     } else if (category == "face") {
       mFaceSkinRenderer = renderer;
-      mFaceColor = colorOf();
+      mFaceColor = color;
       mFaceMorph = renderer->GetComponent<MorphChannels>();
     } else if (category == "body") {
       mBodySkinRenderer = renderer;
-      mBodyColor = colorOf();
+      mBodyColor = color;
     } else if (category == "eyelash") {
       mEyelashMorph = renderer->GetComponent<MorphChannels>();
     } else if (category == "pupil") {

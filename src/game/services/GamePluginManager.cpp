@@ -95,8 +95,7 @@ void GamePluginManager::OnStart() { PrepareNativeDialogs(); }
 
 void GamePluginManager::InitAppSettings() {
   const Device& device = CurrentDevice();
-  mAppBundleIdentifier = device.Setting(kBundleIdentifierKey);
-  mAppLinkUrl = ZuliPlatformSpecialSettings::AppStoreUrl(mAppBundleIdentifier, {});
+  mAppLinkUrl = ZuliPlatformSpecialSettings::AppStoreUrl(device.Setting(kBundleIdentifierKey), {});
   mAppContestLinkUrl = device.Setting(kContestPageKey);
   const std::string developer = device.Setting(kDeveloperNameKey);
   mAppMoreGamesLinkUrl = developer.empty() ? ""

@@ -49,7 +49,6 @@ class GamePluginManager final : public Component {
   bool BackKeyIsTouched() const;
   float ScreenshotScaleRatio() const;
 
-  const std::string& AppBundleIdentifier() const { return mAppBundleIdentifier; }
   std::string AppLink() const;
   std::string AppHyperlink() const;
   void ShowForParents() const;
@@ -126,7 +125,6 @@ class GamePluginManager final : public Component {
   void ParentalGateVerifyFinished(bool isVerified);
 
   GameLanguage mLanguage = GameLanguage::English;
-  std::string mAppBundleIdentifier;
   std::string mAppLinkUrl;
   std::string mAppContestLinkUrl;
   std::string mAppMoreGamesLinkUrl;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/shell/GameGesturePanel.h"
+#include "game/shell/GameLookAt.h"
 #include "game/shell/GameMainController.h"
 #include "game/shell/GameMainSceneManager.h"
 #include "game/shell/GameMapSceneManager.h"

@@ -106,6 +106,8 @@ void GameMainController::OnWake() {
 }
 
 void GameMainController::OnStart() {
+  // A second controller is on its way out.
+  if (SharedController().Get() != this) return;
   FindReferences();
   if (mScreenMask) {
     mScreenMask->SetMaskColor(kOpaqueWhite);
@@ -122,7 +124,6 @@ void GameMainController::FindReferences() {
   }
   if (const auto strip = FindWithTag("UIPanel_GestureIcon")) mGesturePanel = strip->GetComponent<GameGesturePanel>();
   mIsLowEndDevice = ZuliPlatformSpecialSettings::IsLowEndDevice();
-  mIsHeighEndDevice = ZuliPlatformSpecialSettings::IsHighEndDevice();
   mNewMoreAppObj = FindWithTag("MoreApps_AppShelf");
   if (const auto button = FindObject("Texture_MoreApp")) {
     if (const auto events = button->GetComponent<TouchEvents>()) {
@@ -136,6 +137,7 @@ void GameMainController::FindReferences() {
 }
 
 void GameMainController::OnFrame() {
+  if (SharedController().Get() != this) return;
   if (mGameStatus == GameStatus::Init) Boot();
   if (mPluginManager && mPluginManager->BackKeyIsTouched()) ProcessBackKey();
 }

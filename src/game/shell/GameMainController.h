@@ -184,7 +184,6 @@ class GameMainController final : public Component, public IZuliSceneManagerContr
   RunningRoutine mShowAppShelf;
   bool mScreenPopupIsShowing = false;
   bool mIsLowEndDevice = false;
-  bool mIsHeighEndDevice = false;
 };
 
 }  // namespace glimmora

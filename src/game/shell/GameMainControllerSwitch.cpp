@@ -43,7 +43,7 @@ Ref<GameSceneManagerBase> GameMainController::CreateSceneManager(GameSceneId sce
   const std::string& name = entry->second.managerNameInResources;
   const auto managerTemplate = Resources().Find<Template>(name);
   const auto object = managerTemplate ? ZuliGlobalDefs::AddChild(&Object(), name, managerTemplate) : nullptr;
-  const auto manager = object ? object->GetComponent<GameSceneManagerBase>() : nullptr;
+  auto manager = object ? object->GetComponent<GameSceneManagerBase>() : nullptr;
   if (!manager) {
     LogFault("GameMainController->CreateSceneManager: the template \"{}\" holds no scene manager", name);
     Destroy(object);

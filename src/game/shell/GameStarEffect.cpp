@@ -80,22 +80,4 @@ Routine GameStarEffect::RandomChange() {
   }
 }
 
-void GameLookAt::Describe(Fields& fields) {
-  Component::Describe(fields);
-  fields.Add("focusHelper", focusHelper);
-}
-
-void GameLookAt::OnEnable() {
-  if (!focusHelper) focusHelper = SceneObject::Create("focus_helper");
-}
-
-void GameLookAt::OnDisable() {
-  DestroyNow(focusHelper);
-  focusHelper = nullptr;
-}
-
-void GameLookAt::OnAfterFrame() {
-  if (focusHelper) Trans().LookAt(focusHelper->Trans().Position());
-}
-
 }  // namespace glimmora

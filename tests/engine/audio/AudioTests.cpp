@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "engine/assets/Files.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
 namespace glimmora {
@@ -100,6 +105,26 @@ TEST_F(Audio, TheGlobalVolumeScalesEverythingAndDisablingSilences) {
 }
 
 using AudioThreads = Audio;
+
+// SDL's disk driver stands in for a sound card, pulling the mix on its own thread and writing it to a file.
+TEST_F(AudioThreads, TheMixReachesSdlsOutput) {
+  const TempFolder folder;
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", (folder / "mix.raw").c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "1", 1);
+  {
+    const AudioOutput output;
+    source->SetLoop(true);
+    source->Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  unsetenv("SDL_AUDIODRIVER");
+  const Bytes written = ReadWholeFile(folder / "mix.raw").value_or(Bytes());
+  std::vector<float> samples(written.size() / sizeof(float));
+  std::memcpy(samples.data(), written.data(), samples.size() * sizeof(float));
+  EXPECT_GT(samples.size(), Mixer::kSampleRate / 10);
+  EXPECT_GT(std::ranges::max(samples), 0.2f);
+}
 
 // The sound card's thread mixes while the game starts, stops and destroys what plays.
 TEST_F(AudioThreads, TheCardMixesWhileTheGameChangesWhatPlays) {

@@ -49,7 +49,7 @@ class ChangeFaceTest : public WardrobeTest {
     const auto sprite = object->AddComponent<Sprite>();
     sprite->SetSpriteAtlas(atlas);
     sprite->SetSpriteName("track");
-    const auto slider = object->AddComponent<Slider>();
+    auto slider = object->AddComponent<Slider>();
     object->AddComponent<GameChangeFace>()->index = index;
     RunFrames();
     return slider;

@@ -1,0 +1,61 @@
+#include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimPlayerData.h"
+#include "engine/audio/AudioSource.h"
+#include "game/shell/GameMapSceneManager.h"
+#include "game/shell/ShellTest.h"
+
+namespace glimmora {
+namespace {
+
+class GameSceneBase : public ShellTest {};
+
+TEST_F(GameSceneBase, ButtonsGrowWhilePressedOnlyWhenTheSceneLetsThem) {
+  Boot();
+  RunSeconds(1);
+  const auto music = FindObject("Music");
+  const Vec2 musicPixel(683 - 600, 384 + 300);
+  Shared<Input>().PushDown(0, musicPixel);
+  RunFrames();
+  EXPECT_TRUE(IsNear(music->Trans().LocalScale(), Vec3(1.1f)));
+  Shared<Input>().PushUp(0, musicPixel);
+  RunFrames();
+  EXPECT_EQ(music->Trans().LocalScale(), kOne);
+  EXPECT_FALSE(controller->MusicIsOn());
+
+  Tap({300, -100});
+  ASSERT_TRUE(RunUntil([&] { return Plays(GameSceneId::Map); }));
+  TakeFaults();
+  // During the zoom into a place the home button neither grows nor leads home.
+  Tap({100, -50});
+  const auto home = FindObject("Home");
+  const Vec2 homePixel(683 - 600, 384 + 300);
+  Shared<Input>().PushDown(0, homePixel);
+  RunFrames();
+  EXPECT_EQ(home->Trans().LocalScale(), kOne);
+  Shared<Input>().PushUp(0, homePixel);
+  ASSERT_TRUE(RunUntil([&] { return controller->WillEnteredSceneId() == GameSceneId::Spa; }));
+  TakeFaults();
+}
+
+TEST_F(GameSceneBase, ASoundWithTheMusicOffAddsNothing) {
+  Boot();
+  RunSeconds(1);
+  Tap({300, -100});
+  ASSERT_TRUE(RunUntil([&] { return Plays(GameSceneId::Map); }));
+  TakeFaults();
+  const ZuliRoleIdleAnimAudioData sound("tone", true);
+  controller->SetMusicIsOn(false);
+  Scene()->PlayAudio(&sound);
+  EXPECT_FALSE(Scene()->GetComponent<AudioSource>());
+  controller->SetMusicIsOn(true);
+  Scene()->PlayAudio(&sound);
+  const auto source = Scene()->GetComponent<AudioSource>();
+  ASSERT_TRUE(source);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_TRUE(source->Loop());
+  Scene()->StopAudio(&sound);
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_FALSE(source->Clip());
+}
+
+}  // namespace
+}  // namespace glimmora
