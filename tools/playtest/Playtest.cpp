@@ -45,6 +45,7 @@ GameSetup SetupOf(const PlaytestSetup& setup, const std::string& home) {
   game.sound = false;
   game.desktop.dataFolder = setup.contentFolder;
   game.desktop.folders = UserFolders::Below(home);
+  game.desktop.settings = setup.settings;
   game.desktop.profile.apiLevel = setup.apiLevel;
   game.desktop.profile.operatingSystem = fmt::format("Android OS / API-{}", setup.apiLevel);
   // A test opens nothing outside the game: every handler is missing.

@@ -26,6 +26,8 @@ struct PlaytestSetup {
   bool drawEveryFrame = false;
   // Holds boot/, streaming/ and expansion/.
   std::string contentFolder;
+  // These replace what the settings file says.
+  std::map<std::string, std::string> settings;
 };
 
 // What the monkey needs to know of the game that it plays. Each may be left empty.
