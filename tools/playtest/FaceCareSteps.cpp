@@ -365,9 +365,24 @@ void StepExpectFace(Playtest& /*test*/, const Step& step) {
   throw StepFailure("she has no face");
 }
 
+// The tools' props under the prop root, the cucumbers left out.
+void StepExpectProps(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  const auto controller = GameMainController::SharedController();
+  const auto propRoot = controller && controller->sceneRoot ? controller->sceneRoot->propRoot : nullptr;
+  if (!propRoot) throw StepFailure("there is no prop root");
+  int count = 0;
+  for (const auto& child : propRoot->Trans().Children()) {
+    auto& object = child->Object();
+    if (object.IsActiveInHierarchy() && object.Name() != "cuke" && object.GetComponent<BoxCollider>()) ++count;
+  }
+  if (count != step.Integer(2)) throw StepFailure(fmt::format("there are {} props", count));
+}
+
 }  // namespace
 
 void AddFaceCareSteps() {
+  Playtest::AddStep("expect props", StepExpectProps);
   Playtest::AddStep("tap tool", StepTapTool);
   Playtest::AddStep("tap item", StepTapItem);
   Playtest::AddStep("stroke", StepStroke);
