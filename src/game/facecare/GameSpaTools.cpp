@@ -341,7 +341,7 @@ void GameSpaSceneManager::createCottonbud() {
 
 Routine GameSpaSceneManager::DryCottonbud(Vec2 pCoord) {
   if (mMakeupKit && mWashBrush) {
-    mWashBrush->SetSize(static_cast<float>((mWashBrush->MaskWidth() + 1) / 8));
+    mWashBrush->SetSize(GameFaceCareRules::BrushEighth(mWashBrush->MaskWidth()));
     mMakeupKit->SetCurrentBrush(mWashBrush);
   }
   for (int frame = 0; frame < kDryingFrames; ++frame) {

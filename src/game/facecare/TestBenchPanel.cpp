@@ -36,9 +36,11 @@ void LoadNextLevel() {
 
 }  // namespace
 
+// Whole pixels, as the screen has them.
 Rect TestBenchPanel::RectFor(int screenWidth, int screenHeight) {
-  return {static_cast<float>(screenWidth * 7 / 8), 0, static_cast<float>(screenWidth / 8),
-          static_cast<float>(screenHeight)};
+  const int left = screenWidth * 7 / 8;
+  const int width = screenWidth / 8;
+  return {static_cast<float>(left), 0, static_cast<float>(width), static_cast<float>(screenHeight)};
 }
 
 const Rect& TestBenchPanel::UiRect() {
