@@ -1,5 +1,6 @@
 #include "playtest/Steps.h"
 
+#include "playtest/ContestSteps.h"
 #include "playtest/GenericSteps.h"
 #include "playtest/ShellSteps.h"
 
@@ -9,6 +10,7 @@ namespace glimmora {
 void AddAllSteps() {
   AddGenericSteps();
   AddShellSteps();
+  AddContestSteps();
 }
 
 }  // namespace glimmora

@@ -1,5 +1,7 @@
 #include "game/show/GameCupLane.h"
 
+#include <algorithm>
+
 #include "engine/animation/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -31,14 +33,16 @@ void GameCupLane::Find(const Transform& uiRoot) {
       mAddScoreEffectsUiSprites.push_back(player->Object().GetComponentInChildren<Sprite>(Among::All));
     }
   }
-  mColliderCheck = uiRoot.Object().GetComponentInChildren<GameCenterColliderCheck>();
-  mSignControllers = uiRoot.Object().GetComponentsInChildren<GameMusicSignController>();
+  mColliderCheck = uiRoot.Object().GetComponentInChildren<GameCenterColliderCheck>(Among::All);
+  mSignControllers = uiRoot.Object().GetComponentsInChildren<GameMusicSignController>(Among::All);
   mSignsObjs.emplace();
   mPressEffectExploIndex = 0;
 }
 
+// A sign waits in the queue once, however often it is rolled before it is released.
 void GameCupLane::Enqueue(const Ref<GameMusicSignController>& sign) {
-  if (mSignsObjs && sign) mSignsObjs->push_back(sign);
+  if (!mSignsObjs || !sign || std::ranges::find(*mSignsObjs, sign) != mSignsObjs->end()) return;
+  mSignsObjs->push_back(sign);
 }
 
 void GameCupLane::QueueAll() {
