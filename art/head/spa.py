@@ -50,7 +50,8 @@ def pimple():
 
 def eye_bags():
     canvas = Canvas()
-    bag = EYE + np.array([(-10, -6), (-4, -9.2), (4.5, -9.4), (12, -4.2)])
+    # Clear of the eye opening, so that the closed lids never show them.
+    bag = EYE + np.array([(-10, -10.5), (-4, -13.7), (4.5, -13.9), (12, -8.7)])
     canvas.paint(canvas.area(both_sides(stroke(bag, [1, 5.4, 5.8, 1.5])), 1.0), "#8a6cae", 0.62)
     canvas.paint(canvas.area(both_sides(stroke(bag[:3] - (0, 2.3), [0, 0.8, 0])), 0.3), "#64467e", 0.4)
     return canvas.picture()

@@ -96,7 +96,7 @@ CATEGORIES = {
     "pants": Category(WHOLE_FIGURE, weight=3, poses=TROUSER_POSES),
     "skirt": Category(WHOLE_FIGURE, weight=3, poses=SKIRT_POSES),
     "stockings": Category(centred(0.19, 1.9, 15), weight=1, optional=0.5),
-    "shoes": Category(centred(0.12, 2.8, 25), weight=2),
+    "shoes": Category(centred(0.12, 2, 25), weight=2),
     "hair": Category(centred(0.56, 2.7, 15), weight=1),
     "hat": Category(centred(0.6, 3), weight=1, optional=0.5),
     "necklace": Category(centred(0.565, 3.6), weight=1, optional=0.5),

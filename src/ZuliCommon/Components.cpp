@@ -1,6 +1,7 @@
 #include "ZuliCommon/Components.h"
 
 #include "ZuliCommon/DressOrganization/ZuliDressController.h"
+#include "ZuliCommon/EmbeddedAdvertising/ZuliAdFadeDisplay.h"
 #include "ZuliCommon/GlobalCommon/IZuliUIStringIdentifier.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIFrameSpriteButton.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIScreenMask.h"
@@ -19,6 +20,8 @@ namespace glimmora {
 
 void RegisterStudioComponents(ComponentRegistry& registry) {
   // One line for each component that content names.
+  registry.Add<ZuliCommon::EmbeddedAdvertising::ZuliAdFadeDisplay>();
+  registry.Add<ZuliCommon::EmbeddedAdvertising::ZuliAppShelfFadeDisplay>();
   registry.Add<ZuliCommon::DressOrganization::ZuliDressController>();
   registry.Add<ZuliGlobalSplash>();
   registry.Add<ZuliRoleFollowParticlePlayer>();

@@ -37,9 +37,12 @@ int Run(int argc, char** argv) {
   std::string size = glimmora::kDefaultSize;
   bool fullscreen = false;
   std::string level;
+  std::string publisherConfig;
   app.add_option("--size", size, "The screen's size in points, as WxH")->capture_default_str();
   app.add_flag("--fullscreen", fullscreen, "Fills the display");
   app.add_option("--level", level, "Opens this level instead of the first");
+  app.add_option("--publisher-config", publisherConfig, "Gives the publisher's SDK this configuration")
+      ->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
 
   glimmora::GameSetup setup;
@@ -48,6 +51,7 @@ int Run(int argc, char** argv) {
   setup.level = level;
   setup.desktop.dataFolder = glimmora::ContentFolderOf("/proc/self/exe");
   setup.desktop.folders = glimmora::UserFolders::OfUser();
+  if (!publisherConfig.empty()) setup.desktop.settings["publisher_config"] = publisherConfig;
   Play(std::move(setup));
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "desktop/DialogLayer.h"
 #include "desktop/ExpansionDownload.h"
 #include "desktop/PermissionPrompts.h"
+#include "desktop/PublisherSdk.h"
 
 namespace glimmora {
 
@@ -26,6 +27,8 @@ struct Desktop {
   PermissionPrompts permissions;
   ExpansionDownload download;
   bool expansionMounted = false;
+  // Made with the Java classes, on Android only.
+  std::unique_ptr<PublisherSdk> publisher;
 };
 
 // Defines the Android classes that the game calls.

@@ -4,6 +4,7 @@
 
 #include "desktop/Desktop.h"
 #include "desktop/DesktopSettings.h"
+#include "desktop/GamesServices.h"
 #include "desktop/Handlers.h"
 #include "desktop/VideoFeeds.h"
 #include "engine/assets/FolderSource.h"
@@ -61,7 +62,11 @@ void LinkBuiltExpansionFile(const DesktopOptions& options, const std::string& pa
   namespace fs = std::filesystem;
   const fs::path built = fs::path(options.dataFolder) / "expansion" / fs::path(path).filename();
   std::error_code error;
-  if (fs::exists(path, error) || !fs::exists(built, error)) return;
+  if (!fs::exists(built, error)) return;
+  // A downloaded file stays; a link stays only while it names this build's file, so another build's is never used.
+  const bool linked = fs::is_symlink(path, error);
+  if (!linked && fs::exists(path, error)) return;
+  if (linked && fs::read_symlink(path, error) == fs::absolute(built)) return;
   fs::create_directories(fs::path(path).parent_path(), error);
   fs::remove(path, error);
   fs::create_symlink(fs::absolute(built), path, error);
@@ -87,6 +92,7 @@ DesktopDevice& DesktopDevice::Install(const DesktopOptions& options) {
   LinkBuiltExpansionFile(options, expansion);
   auto desktop = std::make_unique<Desktop>(options, facts, expansion);
   if (facts.platform == Platform::Android) DefineJavaClasses(*desktop, facts);
+  if (facts.platform == Platform::Android) SetSocialPlatform(std::make_shared<GamesServices>(desktop->layer));
   auto* device = new DesktopDevice(std::move(facts), std::move(desktop));
   InstallDevice(std::unique_ptr<Device>(device));
   Resources().Mount(std::make_shared<FolderSource>(options.dataFolder + "/boot"));
@@ -115,6 +121,8 @@ bool DesktopDevice::HasOpenDialog() const { return mDesktop->layer.HasOpenDialog
 const Dialog* DesktopDevice::TopDialog() const { return mDesktop->layer.TopDialog(); }
 
 std::optional<Vec2> DesktopDevice::DialogButtonPlace(int number) const { return mDesktop->layer.ButtonPlace(number); }
+
+PublisherSdk* DesktopDevice::Publisher() const { return mDesktop->publisher.get(); }
 
 std::vector<std::string> DesktopDevice::ToastTexts() const { return mDesktop->layer.ToastTexts(); }
 

@@ -9,6 +9,7 @@ namespace glimmora {
 
 struct Desktop;
 struct Dialog;
+class PublisherSdk;
 
 // The desktop, passing for a phone.
 class DesktopDevice final : public Device {
@@ -24,6 +25,8 @@ class DesktopDevice final : public Device {
   const Dialog* TopDialog() const;
   // The middle of its first (1) or a later button, in pixels from the bottom left. Nothing when there is no such one.
   std::optional<Vec2> DialogButtonPlace(int number) const;
+  // The publisher's SDK, or null off Android.
+  PublisherSdk* Publisher() const;
   // The toasts on screen, oldest first.
   std::vector<std::string> ToastTexts() const;
 

@@ -210,6 +210,8 @@ void DefineJavaClasses(Desktop& desktop, const DeviceFacts& facts) {
   DefineActivity(desktop);
   DefineDownloader(desktop);
   DefinePermissions(desktop);
+  desktop.publisher = std::make_unique<PublisherSdk>(facts, desktop.layer);
+  desktop.publisher->Define();
   JavaObject& studioPlugin = DefineJavaClass("com.tavi.zulicommonplugin.ZuliCommonPlugin");
   auto plugin = std::make_shared<JavaObject>(studioPlugin.ClassName());
   studioPlugin.Define("instance", [plugin] { return JavaRef(plugin); });

@@ -1,11 +1,17 @@
 #include "nimbo/Components.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "nimbo/NimboBannersService.h"
+#include "nimbo/NimboNativeCampaignVideoPlayer.h"
+#include "nimbo/NimboObbDownloader.h"
 
 namespace glimmora {
 
-void RegisterBridgeComponents([[maybe_unused]] ComponentRegistry& registry) {
+void RegisterBridgeComponents(ComponentRegistry& registry) {
   // One line for each component that content names.
+  registry.Add<NimboBannersComponent>();
+  registry.Add<NimboDownloadObbOnFirstScene>();
+  registry.Add<NimboNativeCampaignVideoPlayer>();
 }
 
 }  // namespace glimmora

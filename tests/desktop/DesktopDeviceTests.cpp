@@ -246,5 +246,20 @@ TEST_F(DesktopDeviceTest, TheBuiltExpansionFileIsLinkedIntoStorageAndMounted) {
   EXPECT_TRUE(Resources().ReadFile("levels/Bulk.json"));
 }
 
+TEST_F(DesktopDeviceTest, ALinkToAnotherBuildsExpansionFileIsReplaced) {
+  namespace fs = std::filesystem;
+  WriteFile(home / "expansion/main.1.org.glimmora.game.obb", ZipOf({{"levels/Bulk.json", "[1]"}}));
+  WriteFile(home / "other/main.1.org.glimmora.game.obb", ZipOf({{"levels/Bulk.json", "[2]"}}));
+  const fs::path linked = fs::path(UserFolders::Below(home.Path()).state) /
+                          "storage/Android/obb/org.glimmora.game/main.1.org.glimmora.game.obb";
+  fs::create_directories(linked.parent_path());
+  fs::create_symlink(home / "other/main.1.org.glimmora.game.obb", linked);
+  Install();
+  EXPECT_EQ(fs::read_symlink(linked), fs::absolute(home / "expansion/main.1.org.glimmora.game.obb"));
+  const auto bulk = Resources().ReadFile("levels/Bulk.json");
+  ASSERT_TRUE(bulk);
+  EXPECT_EQ(std::string(bulk->begin(), bulk->end()), "[1]");
+}
+
 }  // namespace
 }  // namespace glimmora

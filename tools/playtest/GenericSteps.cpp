@@ -60,9 +60,11 @@ void StepAnswer(Playtest& test, const Step& step) {
   step.ExpectWords(2);
   const int button = step.Integer(1);
   if (button != 1 && button != 2) throw StepFailure("a dialog is answered with its button 1 or 2");
-  const auto place = test.TheGame().Device().DialogButtonPlace(button);
-  if (!place) throw StepFailure(fmt::format("no dialog with a button {} is open", button));
-  test.Tap(*place);
+  // A dialog may come a little later, as one that answers a permission prompt from another thread does.
+  DesktopDevice& device = test.TheGame().Device();
+  test.RunUntil([&] { return device.DialogButtonPlace(button).has_value(); },
+                fmt::format("a dialog with a button {}", button));
+  test.Tap(*device.DialogButtonPlace(button));
 }
 
 void StepShot(Playtest& test, const Step& step) {

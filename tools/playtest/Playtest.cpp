@@ -45,6 +45,7 @@ GameSetup SetupOf(const PlaytestSetup& setup, const std::string& home) {
   game.sound = false;
   game.desktop.dataFolder = setup.contentFolder;
   game.desktop.folders = UserFolders::Below(home);
+  game.desktop.settings = setup.settings;
   game.desktop.profile.apiLevel = setup.apiLevel;
   game.desktop.profile.operatingSystem = fmt::format("Android OS / API-{}", setup.apiLevel);
   // A test opens nothing outside the game: every handler is missing.
@@ -151,6 +152,28 @@ void Playtest::Drag(Vec2 from, Vec2 to, float seconds) {
     RunFrame();
   }
   input.PushUp(kFirstFinger, to);
+  RunUntil([&] { return input.IsDrained(); }, "the drag's end");
+  RunFrame();
+}
+
+void Playtest::DragAlong(const std::vector<Vec2>& points, float seconds) {
+  if (points.size() < 3) throw StepFailure("a drag along a way needs three points at least");
+  NoteInput();
+  Input& input = Shared<Input>();
+  input.PushDown(kFirstFinger, points.front());
+  RunFrame();
+  input.PushMove(kFirstFinger, points[1]);
+  RunFrame();
+  const int legs = static_cast<int>(points.size()) - 2;
+  const int frames = std::max(FramesFor(seconds / static_cast<float>(legs)), 1);
+  for (size_t leg = 2; leg < points.size(); ++leg) {
+    for (int frame = 1; frame <= frames; ++frame) {
+      input.PushMove(kFirstFinger,
+                     Lerp(points[leg - 1], points[leg], static_cast<float>(frame) / static_cast<float>(frames)));
+      RunFrame();
+    }
+  }
+  input.PushUp(kFirstFinger, points.back());
   RunUntil([&] { return input.IsDrained(); }, "the drag's end");
   RunFrame();
 }

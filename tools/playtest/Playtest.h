@@ -26,6 +26,8 @@ struct PlaytestSetup {
   bool drawEveryFrame = false;
   // Holds boot/, streaming/ and expansion/.
   std::string contentFolder;
+  // These replace what the settings file says.
+  std::map<std::string, std::string> settings;
 };
 
 // What the monkey needs to know of the game that it plays. Each may be left empty.
@@ -70,6 +72,9 @@ class Playtest {
   // Touches in pixels from the bottom left, which then play out.
   void Tap(Vec2 point);
   void Drag(Vec2 from, Vec2 to, float seconds);
+  // One finger through the points, evenly in time from one to the next after the first, which it reaches in one
+  // frame: the drag then starts exactly there.
+  void DragAlong(const std::vector<Vec2>& points, float seconds);
   void Pinch(Vec2 center, float fromDistance, float toDistance, float seconds);
   void Back();
 

@@ -1,6 +1,7 @@
 #include "playtest/Steps.h"
 
 #include "playtest/ContestSteps.h"
+#include "playtest/FaceCareSteps.h"
 #include "playtest/GenericSteps.h"
 #include "playtest/ShellSteps.h"
 
@@ -10,6 +11,7 @@ namespace glimmora {
 void AddAllSteps() {
   AddGenericSteps();
   AddShellSteps();
+  AddFaceCareSteps();
   AddContestSteps();
 }
 

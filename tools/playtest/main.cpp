@@ -35,6 +35,10 @@ size_t TakeSetup(const std::vector<Step>& steps, glimmora::PlaytestSetup& setup,
       if (setup.screen.width < kSmallestSide || setup.screen.height < kSmallestSide) {
         throw StepFailure(fmt::format("a screen is at least {} pixels wide and high", kSmallestSide));
       }
+    } else if (step.Word(0) == "publisher") {
+      // A configuration of the publisher's SDK, below the streaming folder.
+      step.ExpectWords(2);
+      setup.settings["publisher_config"] = setup.contentFolder + "/streaming/" + std::string(step.Word(1));
     } else if (step.Word(0) == "api") {
       step.ExpectWords(2);
       setup.apiLevel = step.Integer(1);
@@ -50,8 +54,9 @@ size_t TakeSetup(const std::vector<Step>& steps, glimmora::PlaytestSetup& setup,
 
 // Every step is known before the game starts.
 void CheckKnown(const Step& step) {
-  if (step.Word(0) == "screen" || step.Word(0) == "seed" || step.Word(0) == "api")
+  if (step.Word(0) == "screen" || step.Word(0) == "seed" || step.Word(0) == "api" || step.Word(0) == "publisher") {
     throw StepFailure("must come before every other step");
+  }
   if (!glimmora::Playtest::FindStep(step)) throw StepFailure(fmt::format("\"{}\" is no step", step.Word(0)));
 }
 

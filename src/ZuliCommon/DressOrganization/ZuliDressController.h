@@ -25,7 +25,8 @@ class ZuliDressController final : public Component {
 
   void Describe(Fields& fields) override;
 
-  // Preparation
+  // Preparation. The first loads and links the catalogue, once a run and only after the game has registered its
+  // settings; the second loads the basic outfit and the selected character's queue. Each frame takes a step.
   void PrepareDressDatas();
   void PrepareBasicDress();
   bool AllsDressDataPrepareIsReady() const { return mCurrPrepareStatus == DressPrepareStatus::DataReady; }
@@ -33,7 +34,8 @@ class ZuliDressController final : public Component {
   float BasicDressPrepareTotalProgress() const { return mPrepareTotalProgress; }
   DressPrepareStatus CurrPrepareStatus() const { return mCurrPrepareStatus; }
 
-  // Characters
+  // Characters, from the catalogue's readiness on. A character seen for the first time gets its record, a basic skin
+  // of its own, an idle player and a shadow; forgetting one takes everything off it and selects the one before again.
   void SetDressCharacter(const Ref<Transform>& pCharacterTrans, const std::string& pRootBoneName);
   void CleanDressCharacter(const Ref<Transform>& pCharacterTrans);
   const Ref<Transform>& CharacterTrans() const { return mCharacterTrans; }

@@ -30,6 +30,14 @@ class ConcurrentEvent {
             }};
   }
 
+  // Whether a handler is subscribed.
+  bool HasHandlers() {
+    for (const auto& known : Entries()) {
+      if (!known.expired()) return true;
+    }
+    return false;
+  }
+
   void Raise(Args... args) {
     for (const auto& known : Entries()) {
       const auto entry = known.lock();

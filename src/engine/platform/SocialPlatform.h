@@ -25,6 +25,7 @@ class SocialPlatform {
   virtual void ReportScore(std::int64_t score, const std::string& leaderboardId, Answer answer);
   virtual void ShowAchievements() {}
   virtual void ShowLeaderboards() {}
+  virtual void SignOut() {}
 
  protected:
   // Calls the answer at the start of the next frame.

@@ -53,7 +53,8 @@ void GameBackdropEdges::Fit(Transform& root) const {
   } else {
     return;
   }
-  const Vec2 onLine{static_cast<float>(World::Current().ScreenWidth() / 2), line};
+  const int middle = World::Current().ScreenWidth() / 2;
+  const Vec2 onLine{static_cast<float>(middle), line};
   const Vec3 target = ZuliGlobalDefs::GetWorldPos(*mCamera, onLine, edge.z);
   root.SetPosition(root.Position() + Vec3{0, target.y - edge.y, 0});
 }

@@ -1,5 +1,6 @@
 #include "game/dress/GameDressCategoryBar.h"
 
+#include "ZuliCommon/DressOrganization/ZuliDressCatalogue.h"
 #include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "engine/ui/ClickSound.h"
 #include "engine/ui/Grid.h"
@@ -37,11 +38,12 @@ Ref<GameDressCategoryBar::Button> GameDressCategoryBar::AddButton(const std::sha
   const auto grid = PanelGrid();
   if (!grid || !buttonTemplate) return nullptr;
   const auto object = ZuliGlobalDefs::AddChild(&grid->Object(), buttonTemplate);
-  const auto button = object ? object->GetComponent<Button>() : nullptr;
+  auto button = object ? object->GetComponent<Button>() : nullptr;
   if (!button) {
     Destroy(object);
     return nullptr;
   }
+  object->SetName("Category_" + category->Name);
   if (atlas) button->SetItemUiAtlas(atlas);
   button->SetItemData(category);
   if (const auto sound = object->GetComponent<ClickSound>()) sound->SetEnabled(ZuliGlobalDefs::Settings_MusicIsOn());

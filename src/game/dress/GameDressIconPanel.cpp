@@ -59,12 +59,12 @@ GameDressIconPanel::Packs GameDressIconPanel::RemoveIcons() const {
   return packs;
 }
 
-Ref<GameUIDressIconSpriteButton> GameDressIconPanel::AddIcon(const std::shared_ptr<Template>& iconTemplate,
-                                                             Item* item) const {
+Ref<GameUIDressIconSpriteButton> GameDressIconPanel::AddIcon(const std::shared_ptr<Template>& iconTemplate, Item* item,
+                                                             bool spriteSizesCollider) const {
   const auto grid = PanelGrid();
   if (!grid || !iconTemplate) return nullptr;
   const auto object = ZuliGlobalDefs::AddChild(&grid->Object(), iconTemplate);
-  const auto icon = object ? object->GetComponent<GameUIDressIconSpriteButton>() : nullptr;
+  auto icon = object ? object->GetComponent<GameUIDressIconSpriteButton>() : nullptr;
   if (!icon) {
     Destroy(object);
     return nullptr;
@@ -76,7 +76,13 @@ Ref<GameUIDressIconSpriteButton> GameDressIconPanel::AddIcon(const std::shared_p
     object->SetName(kClearIconName);
   }
   if (const auto sound = object->GetComponent<ClickSound>()) sound->SetEnabled(ZuliGlobalDefs::Settings_MusicIsOn());
-  if (const auto sprite = icon->Target()) sprite->SetSizesCollider(true);
+  // The widget's own sprite, or else its icon, gives the box that takes the touches.
+  if (!spriteSizesCollider) return icon;
+  if (const auto own = object->GetComponent<Sprite>()) {
+    own->SetSizesCollider(true);
+  } else if (const auto sprite = icon->Target()) {
+    sprite->SetSizesCollider(true);
+  }
   return icon;
 }
 

@@ -45,8 +45,10 @@ class GameDressIconPanel {
 
   // Destroys every icon, after giving back its item; answers the packs of those items.
   Packs RemoveIcons() const;
-  // An icon under the grid: the clear icon without an item, else the item's icon named after it.
-  Ref<GameUIDressIconSpriteButton> AddIcon(const std::shared_ptr<Template>& iconTemplate, Item* item) const;
+  // An icon under the grid: the clear icon without an item, else the item's icon named after it. Its sprite sizes its
+  // box collider unless the caller gives the collider a size of its own.
+  Ref<GameUIDressIconSpriteButton> AddIcon(const std::shared_ptr<Template>& iconTemplate, Item* item,
+                                           bool spriteSizesCollider = true) const;
   // Sorts the icons by name and puts the panel back at its place, the icons above it when they are to scroll in.
   void Arrange(int itemCount, bool scrollIn) const;
   // Drops the atlases that no icon uses any more.

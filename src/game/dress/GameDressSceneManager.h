@@ -29,8 +29,8 @@ class ZuliDressStyleCategoryItemData;
 // slider. The player puts items on and takes them off, recolours what she wears, taps a garment to show its
 // category, turns, pans and zooms her, and goes through the steps with Next and Back. Leaving scores the outfit.
 //
-// This file's flow is in GameDressSceneManager.cpp; the view (background, heroine, close-ups, gestures) in
-// GameDressSceneView.cpp.
+// Its flow is in GameDressSceneManager.cpp, its UI and panels in GameDressScenePanels.cpp, and its view (background,
+// heroine, close-ups, gestures) in GameDressSceneView.cpp.
 class GameDressSceneManager final : public GameSceneManagerBase {
  public:
   enum class PlayStatus { None, DressPrepare, DressIconPrepare, DressPlay, DressSkinSwitch };

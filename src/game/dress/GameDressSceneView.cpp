@@ -124,7 +124,7 @@ Ref<SceneObject> GameDressSceneManager::PickWornGarment(Vec2 screenPosition) {
   const auto capsule = mCharacterRootTrans ? mCharacterRootTrans->GetComponent<CapsuleCollider>() : nullptr;
   const bool capsuleWasOn = capsule && capsule->Enabled();
   if (capsule) capsule->SetEnabled(false);
-  const auto hit = ZuliGlobalDefs::PickObject(*mMainCamera, screenPosition);
+  auto hit = ZuliGlobalDefs::PickObject(*mMainCamera, screenPosition);
   if (capsule) capsule->SetEnabled(capsuleWasOn);
   for (const auto& collider : added) DestroyNow(collider);
   return hit;

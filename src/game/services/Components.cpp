@@ -1,11 +1,17 @@
 #include "game/services/Components.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/services/TestAd.h"
 
 namespace glimmora {
 
-void RegisterServiceComponents([[maybe_unused]] ComponentRegistry& registry) {
+void RegisterServiceComponents(ComponentRegistry& registry) {
   // One line for each component that content names.
+  registry.Add<CameraFocusTest>();
+  registry.Add<NIMBOCrashToolDemo>();
+  registry.Add<NativeCampaignDemoSceneCubeRotator>();
+  registry.Add<TestAd>();
+  registry.Add<test>();
 }
 
 }  // namespace glimmora

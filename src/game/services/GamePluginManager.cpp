@@ -1,5 +1,6 @@
 #include "game/services/GamePluginManager.h"
 
+#include "ZuliCommon/EmbeddedAdvertising/ZuliAdController.h"
 #include "ZuliCommon/GlobalCommon/ZuliCommonAndroid.h"
 #include "ZuliCommon/GlobalCommon/ZuliPlatformSpecialSettings.h"
 #include "engine/core/Text.h"
@@ -114,6 +115,12 @@ void GamePluginManager::Init() {
   initialized = true;
   InitLanguage();
   // The cross-promotion billboard and the app-shelf icon are started here, as children of this object.
+  const std::string index = CurrentDevice().Address("promotion_host", "/velkin_more_apps/index.json");
+  ZuliCommon::EmbeddedAdvertising::ZuliAdController::InitAd(index);
+  ZuliCommon::EmbeddedAdvertising::ZuliAdController::SharedController()->Trans().SetParent(Ref<Transform>(&Trans()));
+  ZuliCommon::EmbeddedAdvertising::ZuliAppShelfIconController::InitAd(index);
+  ZuliCommon::EmbeddedAdvertising::ZuliAppShelfIconController::SharedController()->Trans().SetParent(
+      Ref<Transform>(&Trans()));
   ZuliCommonAndroid::InitApp();
   ZuliCommonAndroid::FlurryStartSession(mFlurryApiKey);
 }

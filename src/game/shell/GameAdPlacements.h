@@ -4,8 +4,8 @@
 
 namespace glimmora {
 
-// The advert placements as the shell calls them: interstitials between scenes and the more-apps shelf. The desktop
-// game shows no advert, so no location is ever ready and nothing is waited for.
+// The advert placements as the shell calls them: interstitials between scenes and the more-apps shelf. As shipped the
+// publisher's configuration lists no advert, so no location is ever ready and nothing is waited for.
 class GameAdPlacements {
  public:
   // Subscribes to the publisher's events and sets the bridge up.

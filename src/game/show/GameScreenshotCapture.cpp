@@ -40,6 +40,18 @@ constexpr int kWatermarkMarginDivisor = 64;
 
 enum ShareButton { Album = 81, Mail = 82, Contest = 83, Facebook = 84, SinaWeibo = 85, ShareSheet = 86 };
 
+// What the player is told when there is no photo to save or share.
+std::string FailureTextOf(int buttonId) {
+  switch (buttonId) {
+    case Facebook:
+      return "txt_prompt_info_share_facebook_failed";
+    case SinaWeibo:
+      return "txt_prompt_info_share_sinaweibo_failed";
+    default:
+      return "txt_prompt_info_share_photo_album_failed";
+  }
+}
+
 int Mix(int mark, int picture, float alpha) {
   return static_cast<int>(std::lround(alpha * static_cast<float>(mark) + (1 - alpha) * static_cast<float>(picture)));
 }
@@ -167,7 +179,8 @@ Routine GameScreenshotCapture::CaptureScreenshot() {
     mask->SetColliderEnabled(true);
     mHoldsMask = true;
   }
-  mMainController->ScreenFadeMask(kMaskDimmed, kMaskFadeSeconds);
+  // The dimming is the capture's own, so that it ends with the capture.
+  if (const auto mask = mMainController->MainScreenMask()) StartRoutine(mask->FadeMask(kMaskDimmed, kMaskFadeSeconds));
   mPreviewPopupIsShowing = true;
   if (mPreviewPopup) {
     mPreviewPopup->Appear();
@@ -308,7 +321,9 @@ void GameScreenshotCapture::OnPreviewPopupButtonPressed(Button& button, bool isD
 
 Routine GameScreenshotCapture::ShareContentByButton(int buttonId) {
   mContentIsShareing = true;
-  if (buttonId >= Mail && buttonId <= SinaWeibo) {
+  if (!mPhotoIsWritten && buttonId >= Album && buttonId <= ShareSheet) {
+    ReportMissingPhoto(buttonId);
+  } else if (buttonId >= Mail && buttonId <= SinaWeibo) {
     auto share = VerifyParentalGateAndShareContentByButton(buttonId);
     co_await share;
   } else if (buttonId == ShareSheet) {
@@ -360,8 +375,15 @@ Routine GameScreenshotCapture::ShareByButton(int buttonId) {
 
 // The album
 
+void GameScreenshotCapture::ReportMissingPhoto(int buttonId) const {
+  LogError("GameScreenshotCapture: there is no photo at {} to save or share", mMainController->ScreenshotPath());
+  if (mPluginManager) mPluginManager->ShowPromptMessage(Localized(FailureTextOf(buttonId)));
+}
+
 void GameScreenshotCapture::SavePhoto(const std::string& photoPath) {
-  if (StorageIsGranted()) {
+  if (!mPhotoIsWritten) {
+    ReportMissingPhoto(Album);
+  } else if (StorageIsGranted()) {
     mAlbumSave = StartRoutine(mPluginManager->PhotoAlbumSaveImage(photoPath));
   } else {
     RequestCameraPermissions();

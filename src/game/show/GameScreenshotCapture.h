@@ -91,6 +91,7 @@ class GameScreenshotCapture final : public Component {
   // Unhooks and removes the popup, and gives back the mask and the popup slot.
   void TearDown();
   void StartAlbumSave();
+  void ReportMissingPhoto(int buttonId) const;
   bool WaitsForPermission();
 
   bool mFlashIsShowing = false;

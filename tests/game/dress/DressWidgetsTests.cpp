@@ -3,6 +3,7 @@
 #include "game/dress/GameDressUICategoryStepData.h"
 #include "game/dress/GameUIDressCategoryFrameSpriteButton.h"
 #include "game/dress/GameUIDressIconSpriteButton.h"
+#include "game/dress/GameUISkinIconFrameSpriteButton.h"
 
 namespace glimmora {
 namespace {
@@ -177,6 +178,26 @@ TEST_F(DressWidgetsTest, ACategoryButtonShowsItsCategoryAndItsSelection) {
   EXPECT_EQ(button->FrameTarget()->SpriteName(), "frame_pressed");
   button->SetSelected(false);
   EXPECT_EQ(button->FrameTarget()->SpriteName(), "frame");
+}
+
+TEST_F(DressWidgetsTest, ASkinIconShowsItsSkinAndItsSelectionAsItsFrame) {
+  auto& skins = Store().SkinCategoryData()->ItemDatas;
+  ASSERT_FALSE(skins.empty());
+  auto* skin = skins.begin()->second.get();
+  const auto object = SceneObject::Create("skin");
+  object->AddComponent<Sprite>();
+  SceneObject::Create("icon", object->Trans())->AddComponent<Sprite>();
+  const auto icon = object->AddComponent<GameUISkinIconFrameSpriteButton>();
+  RunFrames();
+  icon->SetItemData(skin);
+  EXPECT_EQ(skin->LinkedIcon(), icon.Get());
+  EXPECT_EQ(icon->Target()->SpriteName(), skin->itemInfo->icon);
+  icon->SetSelected(true);
+  EXPECT_TRUE(icon->Pressed());
+  icon->SetIsNew(true);
+  EXPECT_TRUE(icon->IsNew());
+  icon->SetItemData(nullptr);
+  EXPECT_FALSE(skin->LinkedIcon());
 }
 
 }  // namespace

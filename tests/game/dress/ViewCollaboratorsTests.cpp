@@ -1,3 +1,6 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/TextureWidget.h"
+#include "game/dress/GameBackdropEdges.h"
 #include "game/dress/GameDressIconPanel.h"
 #include "game/dress/GameSceneFocusGlide.h"
 #include "game/dress/GameTurnOrNodDrag.h"
@@ -76,6 +79,19 @@ TEST_F(FocusGlideTest, ANewGlideStopsTheRunningOneFirst) {
   EXPECT_LT(stopped, 2);
 }
 
+TEST_F(FocusGlideTest, GlidesThatDoNotWaitRunSideBySide) {
+  GameSceneFocusGlide beside(false, nullptr);
+  beside.SetTargets(root, character);
+  host->StartRoutine(beside.FocusSceneContent({0, 1, 0}, kOne, 0, 1));
+  RunSeconds(0.5f);
+  host->StartRoutine(beside.FocusSceneContent({0, 2, 0}, kOne, 0, 1));
+  RunSeconds(0.6f);
+  EXPECT_TRUE(beside.IsFocusing()) << "the second goes on after the first has settled";
+  RunSeconds(0.6f);
+  EXPECT_FALSE(beside.IsFocusing());
+  EXPECT_TRUE(IsNear(root->LocalPosition(), {0, 2, 0}));
+}
+
 TEST(TurnOrNodDrag, TurnsOnlyWhenStartedMostlySideways) {
   World world(100, 100);
   const auto character = SceneObject::Create("heroine");
@@ -97,6 +113,44 @@ TEST(TurnOrNodDrag, TurnsOnlyWhenStartedMostlySideways) {
   EXPECT_NEAR(character->Trans().LocalEuler().y, 350, 0.01f);
   drag.Began({0, 3});
   EXPECT_EQ(drag.Ended(), GameTurnOrNodDrag::Nod::LookUp);
+}
+
+class BackdropEdgesTest : public WorldTest {
+ protected:
+  BackdropEdgesTest() {
+    const auto eye = SceneObject::Create("camera");
+    eye->Trans().SetLocalPosition({0, 0.335f, 2.4f});
+    eye->Trans().SetLocalEuler({0, 180, 0});
+    camera = eye->AddComponent<Camera>();
+    camera->fieldOfView = 23;
+    root = SceneObject::Create("content root")->Trans();
+    const auto backdrop = SceneObject::Create("background", root);
+    backdrop->Trans().SetLocalPosition({0, 0.335f, -1});
+    picture = backdrop->AddComponent<TextureWidget>();
+    picture->SetSize({1.5f, 1.5f});
+    edges.Record(picture, camera);
+  }
+
+  Ref<Camera> camera;
+  Ref<Transform> root;
+  Ref<TextureWidget> picture;
+  GameBackdropEdges edges;
+};
+
+TEST_F(BackdropEdgesTest, KeepsBothEdgesOutsideTheirLines) {
+  EXPECT_GT(edges.UpperEdgeScreenY(), edges.LowerEdgeScreenY());
+  // Panned up, the lower edge would come into view.
+  root->SetPosition({0, 0.2f, 0});
+  edges.Fit(*root);
+  EXPECT_NEAR(root->Position().y, 0, 0.001f);
+  // Zoomed in, the edges lie further out, and there is room to pan.
+  root->SetLocalScale(Vec3{2});
+  root->SetPosition({0, -0.2f, 0});
+  edges.Fit(*root);
+  EXPECT_NEAR(root->Position().y, -0.2f, 0.001f);
+  root->SetPosition({0, -2, 0});
+  edges.Fit(*root);
+  EXPECT_NEAR(camera->WorldToScreen(root->TransformPoint({0, 0.335f + 0.675f, -1})).y, edges.UpperEdgeScreenY(), 0.5f);
 }
 
 TEST(IconPanel, ANewCategoryScrollsInFromTheSquareOfItsRows) {

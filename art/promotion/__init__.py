@@ -1,0 +1,1 @@
+"""The posters of the studio's own promotions and the example adverts."""

@@ -1,0 +1,34 @@
+#include "desktop/GamesServices.h"
+
+#include <fmt/core.h>
+
+#include "desktop/DialogLayer.h"
+
+namespace glimmora {
+
+void GamesServices::Authenticate(Answer answer) {
+  mSignedIn = true;
+  AnswerLater(std::move(answer), true);
+}
+
+void GamesServices::ReportProgress(const std::string& achievementId, double progress, Answer answer) {
+  if (mSignedIn) mAchievements[achievementId] = fmt::format("{:.0f} %", progress);
+  AnswerLater(std::move(answer), mSignedIn);
+}
+
+void GamesServices::ReportScore(std::int64_t score, const std::string& leaderboardId, Answer answer) {
+  if (mSignedIn) mScores[leaderboardId] = std::to_string(score);
+  AnswerLater(std::move(answer), mSignedIn);
+}
+
+void GamesServices::ShowAchievements() { ShowList("Achievements", mAchievements); }
+
+void GamesServices::ShowLeaderboards() { ShowList("Leaderboards", mScores); }
+
+void GamesServices::ShowList(const std::string& title, const std::map<std::string, std::string>& entries) {
+  std::string lines;
+  for (const auto& [name, value] : entries) lines += name + ": " + value + "\n";
+  mLayer.Open(Dialog{.title = title, .message = lines.empty() ? "Nothing yet." : lines, .buttons = {"OK"}});
+}
+
+}  // namespace glimmora

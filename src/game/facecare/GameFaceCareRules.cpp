@@ -1,0 +1,86 @@
+#include "game/facecare/GameFaceCareRules.h"
+
+#include <cmath>
+
+namespace glimmora::GameFaceCareRules {
+
+namespace {
+
+using Fill = ZuliMakeupPattern::FillMode;
+
+constexpr std::array<PaintStepRow, kSpaStepCount> kSpaSteps{{
+    {5, "brush/brush", "Spa/mask_001", Fill::CanvasArea, true},
+    {2, "brush/brush", "Spa/pimple_002", Fill::BrushArea, false},
+    {1, "brush/brush", "Spa/pimple_001", Fill::BrushArea, false},
+    {3, "brush/brush", "Spa/concealer_001", Fill::CanvasArea, false},
+    {0, "brush/brush", "Spa/ball_pen_001", Fill::CanvasArea, false},
+    {4, "brush/brush", "Spa/cleanser_001", Fill::CanvasArea, true},
+}};
+
+// Lip gloss and lipstick share a layer, so that each paints over the other.
+constexpr std::array<PaintStepRow, kMakeupStepCount> kMakeupSteps{{
+    {1, "brush/brush", "Makeup/lip_gloss_001", Fill::CanvasArea, false},
+    {2, "brush/brush", "Makeup/rouge_001", Fill::CanvasArea, false},
+    {3, "brush/brush_a10", "Makeup/eyeshadow_mask", Fill::CanvasArea, false},
+    {1, "brush/brush", "Makeup/lipstick_001", Fill::CanvasArea, false},
+    {4, "brush/brush", "Makeup/eyeline_mask", Fill::CanvasArea, false},
+}};
+
+float Eighth(int width) { return static_cast<float>((width + 1) / 8); }
+
+}  // namespace
+
+bool PimpleIsUnderTip(Vec2 tip, Vec2 pimple) {
+  return tip.x > pimple.x - kPimpleReach && tip.x < pimple.x + kPimpleReach && tip.y > pimple.y - kPimpleReach &&
+         tip.y < pimple.y + kPimpleReach;
+}
+
+bool IsNearPlace(Vec2 dropPosition, Vec2 placeOnScreen, int screenHeight) {
+  const float reach = static_cast<float>(screenHeight) / kStandardHeight * kCukePlaceReach;
+  return std::abs(dropPosition.x - placeOnScreen.x) < reach && std::abs(dropPosition.y - placeOnScreen.y) < reach;
+}
+
+Rect ToolBarStrip(int screenWidth, int screenHeight) {
+  const auto height = static_cast<float>(screenHeight);
+  const float side = height / kStandardHeight * kToolBarWidth;
+  return {static_cast<float>(screenWidth) - side, 0, side, height};
+}
+
+bool InStrip(const Rect& strip, Vec2 position) { return strip.Contains(position); }
+
+std::optional<PaintStepRow> SpaStep(int stepIndex) {
+  if (stepIndex < 0 || stepIndex >= kSpaStepCount) return std::nullopt;
+  return kSpaSteps[static_cast<size_t>(stepIndex)];
+}
+
+// The mask, the concealer and the cleanser spread wide; the others work at a point.
+float SpaBrushSize(int stepIndex, int width) {
+  switch (stepIndex) {
+    case 0:
+    case 3:
+    case 5:
+      return static_cast<float>(width / 2);
+    default:
+      return Eighth(width);
+  }
+}
+
+std::optional<PaintStepRow> MakeupStep(int stepIndex) {
+  if (stepIndex < 0 || stepIndex >= kMakeupStepCount) return std::nullopt;
+  return kMakeupSteps[static_cast<size_t>(stepIndex)];
+}
+
+// The lips take a sixth, the rouge the whole brush, the eyes an eighth.
+float MakeupBrushSize(int stepIndex, int width) {
+  switch (stepIndex) {
+    case 0:
+    case 3:
+      return static_cast<float>((width + 1) / 6);
+    case 1:
+      return static_cast<float>(width);
+    default:
+      return Eighth(width);
+  }
+}
+
+}  // namespace glimmora::GameFaceCareRules

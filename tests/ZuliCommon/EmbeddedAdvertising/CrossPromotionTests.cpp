@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "ZuliCommon/EmbeddedAdvertising/ZuliAdController.h"
+#include "ZuliCommon/EmbeddedAdvertising/ZuliAdDownloadManager.h"
+#include "ZuliCommon/EmbeddedAdvertising/ZuliAdFadeDisplay.h"
+#include "engine/assets/Files.h"
+#include "engine/assets/KeyValueStore.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "support/TempFolder.h"
+#include "support/TestServer.h"
+
+namespace glimmora::ZuliCommon::EmbeddedAdvertising {
+namespace {
+
+using json = nlohmann::json;
+
+std::string Png() {
+  const Bytes png = EncodePng(Image(8, 4, Color32{240, 150, 200, 255}));
+  return {png.begin(), png.end()};
+}
+
+TEST(ZuliAdIndexData, ReadsWhatTheIndexHolds) {
+  World world(64, 64);
+  const json index = json::parse(R"({"version": "0.1", "time": "t", "main_app_id": 7.9, "loop_delay": 2.5,
+    "more_apps": [3, "x", {"bundle_id": "a", "bundle_id_googleplay": 5, "id": 7.9, "icon": "i.png",
+                            "name": {"ja": "J", "en": "E"}, "content_image": {"fr": "f.png"}},
+                  {"bundle_id": "b", "name": "no object"}]})");
+  const auto data = ZuliAdIndexData::PhaseData(&index);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->MainAppId, 7);
+  EXPECT_EQ(data->LoopDelay, 2.5);
+  ASSERT_TRUE(data->AppDatas);
+  ASSERT_EQ(data->AppDatas->size(), 2u);
+  const ZuliAdIndexAppData& first = *data->AppDatas->front();
+  // The platform's key hides the plain one even with the wrong kind of value.
+  EXPECT_EQ(first.BundleId, "");
+  EXPECT_EQ(first.Id, 7);
+  EXPECT_EQ(first.Name, "E");
+  EXPECT_EQ(first.ContentImage, "");
+  EXPECT_EQ(data->AppDatas->back()->BundleId, "b");
+  EXPECT_EQ(data->AppDatas->back()->Name, "");
+
+  for (const char* text : {R"({"version": 0.1, "more_apps": []})", R"({"version": "0.2"})", "[]"}) {
+    const json rejected = json::parse(text);
+    EXPECT_FALSE(ZuliAdIndexData::PhaseData(&rejected)) << text;
+  }
+  const json noList = json::parse(R"({"version": "0.1"})");
+  EXPECT_FALSE(ZuliAdIndexData::PhaseData(&noList)->AppDatas);
+  const json emptyList = json::parse(R"({"version": "0.1", "more_apps": []})");
+  EXPECT_TRUE(ZuliAdIndexData::PhaseData(&emptyList)->AppDatas->empty());
+}
+
+TEST(ZuliAdUpdateVersion, AdvancesOnlyForALaterIndex) {
+  World world(64, 64);
+  struct Step {
+    const char* time;
+    int version;
+  };
+  const Step steps[] = {{"2026-01-02 10:00:00", 0},
+                        {"2026-01-02 10:00:00", 0},
+                        {"2026-01-01 10:00:00", 0},
+                        {"2026-01-03 08:00:00", 1},
+                        {"later", 2},
+                        {"later", 2},
+                        {"2025-01-01 00:00:00", 3}};
+  for (const Step& step : steps) EXPECT_EQ(UpdateVersionFor(step.time), step.version) << step.time;
+}
+
+TEST(ZuliAdDownloadManager, NamesCacheFilesByTheirVersionAndKeepsThemInTheirFolder) {
+  World world(64, 64);
+  InstallDevice(std::make_unique<Device>(DeviceFacts{.cacheFolder = "/cache"}));
+  EXPECT_EQ(ZuliAdDownloadManager::CachePath("http://h/promo/banner.png", 3), "/cache/banner_3.png");
+  EXPECT_EQ(ZuliAdDownloadManager::CachePath("http://h/promo/banner", 0), "/cache/banner_0");
+  EXPECT_FALSE(ZuliAdDownloadManager::CachePath("http://h/promo/..", 0));
+  EXPECT_FALSE(ZuliAdDownloadManager::CachePath("http://h/", 0));
+}
+
+// Three runs of the game over one cache, against a studio server on the loopback.
+class BillboardRuns : public testing::Test {
+ protected:
+  BillboardRuns() {
+    const json first = {{"version", "0.1"},
+                        {"time", "2026-01-01 10:00:00"},
+                        {"main_app_id", 99},
+                        {"loop_delay", 0.5},
+                        {"more_apps", json::array({App("a"), App("b")})}};
+    json newer = first;
+    newer["time"] = "2026-02-01 10:00:00";
+    server.Serve("/first/velkin_more_apps/index.json", {first.dump()});
+    server.Serve("/newer/velkin_more_apps/index.json", {newer.dump()});
+    server.Serve("/posters/a.png", {Png()});
+    server.Serve("/posters/b.png", {"<html>no picture</html>"});
+  }
+
+  json App(const std::string& name) const {
+    return {{"bundle_id", ""}, {"id", 1}, {"content_image", {{"en", server.Url("/posters/" + name + ".png")}}}};
+  }
+
+  // Runs the billboard with a display until it has shown an image, and answers whether it did.
+  bool Run(const std::string& index) {
+    World world(64, 64);
+    InstallDevice(std::make_unique<Device>(DeviceFacts{.cacheFolder = home / "cache", .stateFolder = home / "state"}));
+    const auto display = SceneObject::Create("billboard")->AddComponent<ZuliAdFadeDisplay>();
+    display->adMaterial = std::make_shared<Material>();
+    for (const char* property : {"_MixRatio", "_MainTex", "_SecondTex"}) display->adMaterial->SetFloat(property, 0);
+    ZuliAdController::InitAd(server.Url(index));
+    bool shown = false;
+    for (int frame = 0; frame < 600 && !shown; ++frame) {
+      world.RunFrame(1.f / 30);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      shown = ZuliAdController::AdIsDisplaying();
+    }
+    // The broken picture of b is tried too, and then a again.
+    for (int frame = 0; frame < 120; ++frame) {
+      world.RunFrame(1.f / 30);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    Store().Flush();
+    return shown;
+  }
+
+  TempFolder home;
+  TestServer server;
+};
+
+TEST_F(BillboardRuns, RotateFromTheServerCacheWhatDecodesAndFetchAgainForANewerIndex) {
+  ASSERT_TRUE(Run("/first/velkin_more_apps/index.json"));
+  EXPECT_EQ(server.RequestsFor("/posters/a.png"), 1);
+  EXPECT_TRUE(FileExists(home / "cache/a_0.png"));
+  EXPECT_FALSE(FileExists(home / "cache/b_0.png"));
+  const int brokenTries = server.RequestsFor("/posters/b.png");
+  EXPECT_GE(brokenTries, 1);
+
+  ASSERT_TRUE(Run("/first/velkin_more_apps/index.json"));
+  EXPECT_EQ(server.RequestsFor("/posters/a.png"), 1);
+
+  ASSERT_TRUE(Run("/newer/velkin_more_apps/index.json"));
+  EXPECT_EQ(server.RequestsFor("/posters/a.png"), 2);
+  EXPECT_TRUE(FileExists(home / "cache/a_1.png"));
+}
+
+TEST_F(BillboardRuns, RefuseLocalPicturesThatAWebIndexNames) {
+  World world(64, 64);
+  InstallDevice(std::make_unique<Device>(DeviceFacts{.cacheFolder = home / "cache"}));
+  WriteWholeFile(home / "secret.png", BytesOf(Png()));
+  bool ended = false;
+  std::shared_ptr<Texture> got;
+  const auto holder = SceneObject::Create("holder")->AddComponent<ZuliAdFadeDisplay>();
+  holder->StartRoutine(ZuliAdDownloadManager::DownloadImage(
+      "file://" + home / "secret.png", 0,
+      [&](std::shared_ptr<Texture> texture) {
+        ended = true;
+        got = std::move(texture);
+      },
+      true));
+  for (int frame = 0; frame < 5; ++frame) world.RunFrame(1.f / 30);
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(got);
+}
+
+}  // namespace
+}  // namespace glimmora::ZuliCommon::EmbeddedAdvertising

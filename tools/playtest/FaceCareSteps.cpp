@@ -1,0 +1,336 @@
+#include "playtest/FaceCareSteps.h"
+
+#include <algorithm>
+
+#include "ZuliCommon/MakeupSalon/PaintCanvas.h"
+#include "ZuliCommon/MakeupSalon/ZuliMakeupMask.h"
+#include "ZuliCommon/MakeupSalon/ZuliMakeupShowerhead.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MorphChannels.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Widget.h"
+#include "game/dress/GameUIDressCategoryFrameSpriteButton.h"
+#include "game/facecare/GameFaceCareRules.h"
+#include "game/facecare/GameMakeUpSceneManager.h"
+#include "game/facecare/GameSpaSceneManager.h"
+#include "game/shell/GameData.h"
+#include "game/shell/GameMainController.h"
+#include "game/shell/UISceneRoot.h"
+#include "playtest/Playtest.h"
+
+namespace glimmora {
+namespace {
+
+using PaintKit = ZuliCommon::MakeupSalon::ZuliMakeupPaintKit;
+
+// A texel counts as painted from this alpha on, and as clear below the other.
+constexpr std::uint8_t kPaintedAlpha = 16;
+constexpr std::uint8_t kClearAlpha = 16;
+// The spa's layers from this id on lie on the face's detail texture.
+constexpr int kFirstDetailLayer = 4;
+// The search for where a place of the face shows: a coarse grid, then finer ones around the best point.
+constexpr float kCoarseStep = 12;
+constexpr float kNearEnoughUv = 0.004f;
+// How far a drag moves in its first frame, beyond any recogniser's threshold.
+constexpr Vec2 kNudge{24, 0};
+
+Ref<GameSceneManagerBase> CurrentScene() {
+  const auto controller = GameMainController::SharedController();
+  return controller ? controller->CurrentSceneManager() : nullptr;
+}
+
+GameSpaSceneManager* Spa() { return dynamic_cast<GameSpaSceneManager*>(CurrentScene().Get()); }
+GameMakeUpSceneManager* MakeUp() { return dynamic_cast<GameMakeUpSceneManager*>(CurrentScene().Get()); }
+
+Ref<SceneObject> CurrentProp() {
+  if (auto* spa = Spa()) return spa->Prop();
+  if (auto* makeUp = MakeUp()) return makeUp->Prop();
+  return nullptr;
+}
+
+Vec2 OnScreen(Vec3 world) {
+  const auto camera = Camera::Main();
+  if (!camera) throw StepFailure("there is no camera");
+  const Vec3 point = camera->WorldToScreen(world);
+  return {point.x, point.y};
+}
+
+Ref<SceneObject> TipOf(SceneObject& prop) {
+  Ref<SceneObject> tip;
+  std::vector<Transform*> open{&prop.Trans()};
+  while (!open.empty()) {
+    Transform* at = open.back();
+    open.pop_back();
+    if (at->Object().Tag() == "Res_Point") tip = Ref<SceneObject>(&at->Object());
+    for (const auto& child : at->Children()) open.push_back(child.Get());
+  }
+  return tip ? tip : Ref<SceneObject>(&prop);
+}
+
+// The one face collider that the scene added.
+Ref<MeshCollider> FaceCollider() {
+  for (const auto& collider : FindComponents<MeshCollider>()) {
+    if (collider->IsActiveAndEnabled()) return collider;
+  }
+  throw StepFailure("no face shows");
+}
+
+struct FaceHit {
+  Vec2 screen;
+  Vec3 world;
+};
+
+// Where the face's texel at `uv` shows on the screen, searched by rays from the camera.
+FaceHit FacePlaceOf(Vec2 uv) {
+  const auto collider = FaceCollider();
+  const auto camera = Camera::Main();
+  const auto distance = [&](Vec2 screen) -> std::optional<std::pair<float, RayHit>> {
+    const auto hit = collider->Raycast(camera->ScreenRay(screen));
+    if (!hit) return std::nullopt;
+    return std::pair{glm::length(hit->textureCoord - uv), *hit};
+  };
+  const float width = static_cast<float>(ScreenWidth());
+  const float height = static_cast<float>(ScreenHeight());
+  std::optional<std::pair<float, RayHit>> best;
+  Vec2 bestScreen{0};
+  const auto consider = [&](Vec2 screen) {
+    if (const auto found = distance(screen); found && (!best || found->first < best->first)) {
+      best = found;
+      bestScreen = screen;
+    }
+  };
+  for (float y = 0; y < height; y += kCoarseStep) {
+    for (float x = 0; x < width; x += kCoarseStep) consider({x, y});
+  }
+  for (float step = kCoarseStep / 2; best && step >= 0.25f; step /= 2) {
+    const Vec2 around = bestScreen;
+    for (int dy = -2; dy <= 2; ++dy) {
+      for (int dx = -2; dx <= 2; ++dx) consider(around + Vec2(static_cast<float>(dx), static_cast<float>(dy)) * step);
+    }
+  }
+  if (!best || best->first > kNearEnoughUv) {
+    throw StepFailure(fmt::format("the face's place {:.3f} {:.3f} does not show", uv.x, uv.y));
+  }
+  return {bestScreen, best->second.point};
+}
+
+std::vector<Vec2> UvsOf(const Step& step, size_t from, size_t to) {
+  if (to <= from || (to - from) % 2 != 0) throw StepFailure("needs pairs of texture coordinates");
+  std::vector<Vec2> uvs;
+  for (size_t at = from; at < to; at += 2) uvs.emplace_back(step.Number(at), step.Number(at + 1));
+  return uvs;
+}
+
+// Takes the prop where it shows and moves it so that its tip passes over each place in turn.
+void StepStroke(Playtest& test, const Step& step) {
+  const size_t last = step.words.size() - 1;
+  const auto uvs = UvsOf(step, 1, last);
+  const auto prop = CurrentProp();
+  if (!prop) throw StepFailure("no tool is out");
+  const Vec2 grab = OnScreen(prop->Trans().Position());
+  const Vec2 tipOffset = OnScreen(TipOf(*prop)->Trans().Position()) - grab;
+  // The drag starts a nudge away, and the prop keeps that distance to the finger.
+  std::vector<Vec2> path{grab, grab + kNudge};
+  for (const Vec2 uv : uvs) path.push_back(FacePlaceOf(uv).screen - tipOffset + kNudge);
+  test.DragAlong(path, step.Number(last));
+}
+
+// Moves the nozzle so that its spray, which flies straight back, lands on each place in turn.
+void StepShower(Playtest& test, const Step& step) {
+  const size_t last = step.words.size() - 1;
+  const auto uvs = UvsOf(step, 1, last);
+  auto* spa = Spa();
+  if (!spa || !spa->Nozzle()) throw StepFailure("no nozzle shows");
+  const auto& nozzle = spa->Nozzle()->Trans();
+  const Vec3 place = nozzle.Position();
+  const auto spray = spa->Nozzle()->GetComponentInChildren<ZuliMakeupShowerhead>();
+  const Vec3 sprayOffset = spray ? spray->Trans().Position() - place : kZero;
+  std::vector<Vec2> path{OnScreen(place), OnScreen(place) + kNudge};
+  for (const Vec2 uv : uvs) {
+    const Vec3 target = FacePlaceOf(uv).world;
+    path.push_back(OnScreen(Vec3{target.x, target.y, place.z + sprayOffset.z} - sprayOffset) + kNudge);
+  }
+  test.DragAlong(path, step.Number(last));
+}
+
+// Drags each cucumber that is not on her face onto a free place.
+void StepPlaceCucumbers(Playtest& test, const Step& step) {
+  step.ExpectWords(3);
+  const auto controller = GameMainController::SharedController();
+  const auto propRoot = controller && controller->sceneRoot ? controller->sceneRoot->propRoot : nullptr;
+  if (!propRoot) throw StepFailure("there is no prop root");
+  std::vector<Ref<SceneObject>> cucumbers;
+  for (const auto& child : propRoot->Trans().Children()) {
+    if (child->Object().Name() == "cuke") cucumbers.emplace_back(&child->Object());
+  }
+  std::vector<Ref<SceneObject>> places{FindWithTag("Cuke_R"), FindWithTag("Cuke_L")};
+  if (cucumbers.size() != 2 || !places[0] || !places[1]) throw StepFailure("there are no two cucumbers and places");
+  for (size_t i = 0; i < 2; ++i) {
+    const Vec2 from = OnScreen(cucumbers[i]->Trans().Position());
+    test.Drag(from, OnScreen(places[i]->Trans().Position()), step.Number(2));
+  }
+}
+
+// Presses the tool's tip, or the tool, and drags it by (dx, dy).
+void StepGrab(Playtest& test, const Step& step) {
+  step.ExpectWords(5);
+  const auto prop = CurrentProp();
+  if (!prop) throw StepFailure("no tool is out");
+  const bool tip = step.Word(1) == "tip";
+  const Vec2 from = OnScreen((tip ? TipOf(*prop) : prop)->Trans().Position());
+  test.Drag(from, from + Vec2(step.Number(2), step.Number(3)), step.Number(4));
+}
+
+void StepTapTool(Playtest& test, const Step& step) {
+  step.ExpectWords(3);
+  for (const auto& button : FindComponents<GameUIDressCategoryFrameSpriteButton>()) {
+    if (!button->ItemData() || button->ItemData()->Name != step.Word(2)) continue;
+    const auto widget = button->GetComponent<Widget>();
+    const auto camera = Camera::ForLayer(button->Object().Layer());
+    if (!widget || !camera) continue;
+    const Rect rect = widget->LocalRect();
+    const Vec3 point = camera->WorldToScreen(
+        button->Trans().TransformPoint({rect.x + rect.width / 2, rect.y + rect.height / 2, 0}));
+    test.Tap({point.x, point.y});
+    return;
+  }
+  throw StepFailure(fmt::format("no tool or category {} shows", step.Word(2)));
+}
+
+PaintKit* KitOfLayer(int layer) {
+  if (auto* spa = Spa()) return layer >= kFirstDetailLayer ? spa->DetailMakeupKit() : spa->MainMakeupKit();
+  if (auto* makeUp = MakeUp()) return makeUp->MakeupKit();
+  return nullptr;
+}
+
+const std::vector<Color32>& LayerTexels(int layer) {
+  auto* kit = KitOfLayer(layer);
+  if (!kit || !kit->Canvas()) throw StepFailure("no face is being painted");
+  for (const auto* sheet : kit->Canvas()->SortedLayers()) {
+    if (sheet->LayerId() == layer) return sheet->LayerPixels();
+  }
+  throw StepFailure(fmt::format("there is no layer {}", layer));
+}
+
+size_t TexelAt(Vec2 uv, int width, int height) {
+  const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(width)), 0, width - 1);
+  const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(height)), 0, height - 1);
+  return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+}
+
+int CanvasSide(int layer) { return KitOfLayer(layer)->Canvas()->Width(); }
+
+void StepExpectPimples(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  const bool dried = step.Word(2) == "dried";
+  if (!dried && step.Word(2) != "popped") throw StepFailure("pimples are popped or dried");
+  const auto& data = GameData::SharedData();
+  const int layer = dried ? 1 : 2;
+  const auto& texels = LayerTexels(layer);
+  const int side = CanvasSide(layer);
+  for (size_t i = 0; i < data.mRandPimplePos.size(); ++i) {
+    const Vec2 uv{data.mRandPimplePos[i][0], data.mRandPimplePos[i][1]};
+    if (!data.mIsCanEaserPimple[i]) throw StepFailure(fmt::format("pimple {} is not popped", i));
+    if (texels[TexelAt(uv, side, side)].a >= kClearAlpha) {
+      throw StepFailure(fmt::format("pimple {} still shows on layer {}", i, layer));
+    }
+  }
+}
+
+// "expect layer N clear", "expect layer N painted COUNT", "expect layer N painted at U V", "expect layer N inside MASK"
+void StepExpectLayer(Playtest& /*test*/, const Step& step) {
+  const int layer = step.Integer(2);
+  const auto& texels = LayerTexels(layer);
+  const int side = CanvasSide(layer);
+  const auto painted = [](const Color32& texel) { return texel.a >= kPaintedAlpha; };
+  const std::string& what = step.Word(3);
+  if (what == "clear") {
+    step.ExpectWords(4);
+    int left = 0;
+    int strongest = 0;
+    Vec2 low{1}, high{0};
+    for (size_t at = 0; at < texels.size(); ++at) {
+      if (texels[at].a < kClearAlpha) continue;
+      ++left;
+      strongest = std::max<int>(strongest, texels[at].a);
+      const Vec2 uv{static_cast<float>(at % static_cast<size_t>(side)) / static_cast<float>(side),
+                    static_cast<float>(at / static_cast<size_t>(side)) / static_cast<float>(side)};
+      low = glm::min(low, uv);
+      high = glm::max(high, uv);
+    }
+    if (left > 0) {
+      if (FILE* dump = std::fopen("/tmp/layer.pgm", "wb")) {
+        std::fprintf(dump, "P5 %d %d 255\n", side, side);
+        for (int y = side - 1; y >= 0; --y) {
+          for (int x = 0; x < side; ++x) std::fputc(texels[static_cast<size_t>(y * side + x)].a, dump);
+        }
+        std::fclose(dump);
+      }
+      throw StepFailure(fmt::format("{} texels of layer {} still show, up to alpha {}, from {:.3f} {:.3f} to {:.3f} {:.3f}",
+                                    left, layer, strongest, low.x, low.y, high.x, high.y));
+    }
+  } else if (what == "painted" && step.words.size() == 5) {
+    const auto count = std::ranges::count_if(texels, painted);
+    if (count < step.Integer(4)) throw StepFailure(fmt::format("layer {} has {} painted texels", layer, count));
+  } else if (what == "painted") {
+    step.ExpectWords(7);
+    const Vec2 uv{step.Number(5), step.Number(6)};
+    if (!painted(texels[TexelAt(uv, side, side)])) throw StepFailure("nothing is painted there");
+  } else if (what == "inside") {
+    step.ExpectWords(5);
+    const ZuliMakeupMask mask(Resources().Load<Texture>(step.Word(4)));
+    for (size_t at = 0; at < texels.size(); ++at) {
+      if (!painted(texels[at])) continue;
+      const Vec2 uv{(static_cast<float>(at % static_cast<size_t>(side)) + 0.5f) / static_cast<float>(side),
+                    (static_cast<float>(at / static_cast<size_t>(side)) + 0.5f) / static_cast<float>(side)};
+      if (mask.MaskAlphas()[TexelAt(uv, mask.MaskWidth(), mask.MaskHeight())] == 0) {
+        throw StepFailure(fmt::format("layer {} is painted outside {} at {:.3f} {:.3f}", layer, step.Word(4), uv.x, uv.y));
+      }
+    }
+  } else {
+    throw StepFailure("a layer is clear, painted or inside a mask");
+  }
+}
+
+// Whether the heroine's face shows make-up at a place: her face texture there differs from her unpainted one.
+void StepExpectFace(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(5);
+  const bool wanted = step.Word(2) == "painted";
+  const auto& unpainted = GameData::SharedData().mMakeupTexture;
+  const auto controller = GameMainController::SharedController();
+  const auto heroine = controller ? controller->SceneCharacterTrans() : nullptr;
+  if (!unpainted || !heroine) throw StepFailure("her face was never made up");
+  for (const auto& renderer : heroine->Object().GetComponentsInChildren<SkinnedMeshRenderer>(Among::All)) {
+    if (!renderer->Object().GetComponent<MorphChannels>()) continue;
+    const auto& shown = renderer->OwnMaterial()->MainTexture();
+    const Vec2 uv{step.Number(3), step.Number(4)};
+    const auto at = [&](const Texture& texture) {
+      const size_t texel = TexelAt(uv, texture.Width(), texture.Height());
+      return texture.GetPixel(static_cast<int>(texel % static_cast<size_t>(texture.Width())),
+                              static_cast<int>(texel / static_cast<size_t>(texture.Width())));
+    };
+    const bool differs = shown && glm::length(at(*shown).AsVec4() - at(*unpainted).AsVec4()) > 0.02f;
+    if (differs != wanted) throw StepFailure(wanted ? "her face shows no make-up there" : "her face still shows make-up");
+    return;
+  }
+  throw StepFailure("she has no face");
+}
+
+}  // namespace
+
+void AddFaceCareSteps() {
+  Playtest::AddStep("tap tool", StepTapTool);
+  Playtest::AddStep("stroke", StepStroke);
+  Playtest::AddStep("shower", StepShower);
+  Playtest::AddStep("place cucumbers", StepPlaceCucumbers);
+  Playtest::AddStep("grab", StepGrab);
+  Playtest::AddStep("expect pimples", StepExpectPimples);
+  Playtest::AddStep("expect layer", StepExpectLayer);
+  Playtest::AddStep("expect face", StepExpectFace);
+}
+
+}  // namespace glimmora
