@@ -525,6 +525,8 @@ void GameCupSceneManager::CloseTip() {
 
 void GameCupSceneManager::OnTipClicked() {
   Store().SetInt(kTipKey, 0);
+  // Once closed, the tip stays away in later runs too.
+  Store().Flush();
   CloseTip();
 }
 
