@@ -190,7 +190,7 @@ void GameCupSceneManager::InitContent() {
     const auto rival = rivalTemplate ? Instantiate(rivalTemplate) : nullptr;
     if (!rival) continue;
     rival->Trans().SetPosition({kRivalOffset - kRivalSpacing * static_cast<float>(k), 0, 0});
-    rival->Trans().SetRotation(Quat{1, 0, 0, 0});
+    rival->Trans().SetRotation(kNoRotation);
     rival->SetName(fmt::format("stooge {}", k));
     mRivals[k - 1] = rival;
     mAnimFlowRoles.emplace_back(rival, kRivalBoneName);
@@ -242,8 +242,11 @@ void GameCupSceneManager::CleanAssets() {
   // Labels draw from the shared glyph cache; the effects' particle texture is the one the contest owns.
   const std::shared_ptr<Texture> effectTexture = mLane.EffectTexture();
   mLane.DestroyAll();
-  for (const auto& texture : mUITextures) {
-    if (texture && texture->MainTexture()) texture->SetMainTexture(nullptr);
+  for (const auto& widget : mUITextures) {
+    if (!widget || !widget->MainTexture()) continue;
+    const auto texture = widget->MainTexture();
+    widget->SetMainTexture(nullptr);
+    Resources().Unload(texture.get());
   }
   for (const auto& label : mUILabels) {
     if (label) label->Object().SetActive(false);

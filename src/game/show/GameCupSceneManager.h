@@ -162,7 +162,7 @@ class GameCupSceneManager final : public GameSceneManagerBase {
   std::array<Ref<ZuliRoleIdleAnimationPlayer>, 3> mCharacterAnimPlayers;
   std::array<Ref<SceneObject>, 2> mRivals;
   Vec3 mMainCameraOriginPos = kZero;
-  Quat mMainCameraOriginRotation{1, 0, 0, 0};
+  Quat mMainCameraOriginRotation = kNoRotation;
   Vec3 mCharacterRootOriginPos = kZero;
   Vec3 mCharacterRootOriginScale = kOne;
 
