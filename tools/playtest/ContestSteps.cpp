@@ -16,7 +16,7 @@ namespace {
 constexpr float kAimedDistance = 12;
 
 Ref<GameCupSceneManager> Contest() {
-  const auto contest = GameCupSceneManager::SharedCupSceneController();
+  auto contest = GameCupSceneManager::SharedCupSceneController();
   if (!contest) throw StepFailure("no contest runs");
   return contest;
 }
