@@ -1,5 +1,6 @@
 #include "playtest/Steps.h"
 
+#include "playtest/ContestSteps.h"
 #include "playtest/FaceCareSteps.h"
 #include "playtest/GenericSteps.h"
 #include "playtest/ShellSteps.h"
@@ -11,6 +12,7 @@ void AddAllSteps() {
   AddGenericSteps();
   AddShellSteps();
   AddFaceCareSteps();
+  AddContestSteps();
 }
 
 }  // namespace glimmora

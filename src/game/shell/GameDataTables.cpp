@@ -111,7 +111,8 @@ void GameData::InitCharacterSets() {
   mCharacterRedCarpetAnimPlayerData = Set(Mode::SpecialRandomDifferently, 0.1f, nullptr, mCharacterCarpetPoseAnimDatas);
   mCharacterRedCarpetPoseOneByOneData = Set(Mode::SpecialOneByOne, 1, nullptr, mCharacterCarpetPoseAnimDatas);
   mCharacterRedCarpetGetOffData = Set(Mode::SpecialOneByOne, 1, nullptr, mCharacterGetOffAnimDatas);
-  mCharacterCupIdelAnimPlayerData = Set(Mode::SpecialOneByOneOnce, -1, nullptr, {});
+  // A standing clip of its own, so that whoever takes the set eases out of her pose.
+  mCharacterCupIdelAnimPlayerData = Set(Mode::SpecialOneByOneOnce, -1, Clip("SPA_008"), {});
   mCharacterCupPoseAnimPlayerData = Set(Mode::SpecialRandomDifferently, 1, nullptr, mCharacterCarpetPoseAnimDatas);
   mCharacterCupAwardAnimPlayerData = Set(Mode::SpecialOneByOneOnce, -1, Clip("award_001"), {});
   mCharacterCupLoseAnimPlayerData = Set(Mode::SpecialOneByOne, 1, nullptr, mCharacterLoseAnimDatas);

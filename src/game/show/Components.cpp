@@ -2,6 +2,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/show/ColorfulFirework.h"
+#include "game/show/GameCupSceneManager.h"
+#include "game/show/GameMusicSignController.h"
 #include "game/show/GameRedCarpetSceneManger.h"
 #include "game/show/GameRedCarpetStations.h"
 #include "game/show/GameSceneContentInteractionKinds.h"
@@ -16,7 +18,10 @@ void RegisterShowComponents(ComponentRegistry& registry) {
   registry.Add<ColorfulFireworkEmitParticle>();
   registry.Add<ColorfulFireworkExplodeParticle>();
   registry.Add<ColorfulFireworkPlayer>();
+  registry.Add<GameCenterColliderCheck>();
   registry.Add<GameColorfulFireworkPlayer>();
+  registry.Add<GameCupSceneManager>();
+  registry.Add<GameMusicSignController>();
   registry.Add<GameRedCarpetSceneManger>();
   registry.Add<GameSceneContentInteractionArea>();
   registry.Add<GameSceneContentInteractionDatas>();
