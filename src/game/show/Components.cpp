@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/show/ColorfulFirework.h"
+#include "game/show/GamePhotoSceneBgController.h"
 #include "game/show/GameRedCarpetSceneManger.h"
 #include "game/show/GameRedCarpetStations.h"
 #include "game/show/GameSceneContentInteractionKinds.h"
@@ -16,6 +17,8 @@ void RegisterShowComponents(ComponentRegistry& registry) {
   registry.Add<ColorfulFireworkExplodeParticle>();
   registry.Add<ColorfulFireworkPlayer>();
   registry.Add<GameColorfulFireworkPlayer>();
+  registry.Add<GamePhotoGrid>();
+  registry.Add<GamePhotoSceneBgController>();
   registry.Add<GameRedCarpetSceneManger>();
   registry.Add<GameSceneContentInteractionArea>();
   registry.Add<GameSceneContentInteractionDatas>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/show/GamePhotoCarousel.h"
+#include "game/show/GamePhotoSceneBgController.h"
 
 namespace glimmora {
 namespace {
@@ -160,6 +161,28 @@ TEST(PhotoCarousel, LeavingPictureModeKeepsTheCurrentSlot) {
   carousel.Preload(1);
   EXPECT_EQ(Shown(carousel), "CDE");
   EXPECT_TRUE(carousel.AlignIsDone());
+}
+
+}  // namespace
+}  // namespace glimmora
+
+namespace glimmora {
+namespace {
+
+TEST(PhotoCameraSlot, TurnsThePictureOverForLandscapeRightAndForAReversedCamera) {
+  struct Case {
+    ScreenOrientation orientation;
+    bool reversed;
+    float sign;
+  };
+  for (const Case& c :
+       {Case{ScreenOrientation::LandscapeLeft, false, 1}, Case{ScreenOrientation::LandscapeRight, false, -1},
+        Case{ScreenOrientation::LandscapeRight, true, 1}, Case{ScreenOrientation::LandscapeLeft, true, -1}}) {
+    for (const Vec3 scale : {Vec3{1, 1, 1}, Vec3{-1, -1, 1}}) {
+      const Vec3 turned = CameraSlotScale(scale, c.orientation, c.reversed);
+      EXPECT_EQ(turned, Vec3(c.sign, c.sign, 1)) << static_cast<int>(c.orientation) << c.reversed;
+    }
+  }
 }
 
 }  // namespace
