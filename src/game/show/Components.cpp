@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/show/ColorfulFirework.h"
 #include "game/show/GamePhotoSceneBgController.h"
+#include "game/show/GamePhotoSceneManager.h"
 #include "game/show/GameRedCarpetSceneManger.h"
 #include "game/show/GameRedCarpetStations.h"
 #include "game/show/GameSceneContentInteractionKinds.h"
@@ -19,6 +20,7 @@ void RegisterShowComponents(ComponentRegistry& registry) {
   registry.Add<GameColorfulFireworkPlayer>();
   registry.Add<GamePhotoGrid>();
   registry.Add<GamePhotoSceneBgController>();
+  registry.Add<GamePhotoSceneManager>();
   registry.Add<GameRedCarpetSceneManger>();
   registry.Add<GameSceneContentInteractionArea>();
   registry.Add<GameSceneContentInteractionDatas>();
