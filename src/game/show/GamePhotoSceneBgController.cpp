@@ -1,5 +1,6 @@
 #include "game/show/GamePhotoSceneBgController.h"
 
+#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -375,11 +376,12 @@ Routine GamePhotoSceneBgController::PrepareNextWebCamTexture(bool pIsForeCamera)
     co_return;
   }
   feed->Play();
-  const float started = TimeSinceStart();
+  // A camera works in real time, whatever the game's clock does.
+  const auto started = std::chrono::steady_clock::now();
   while (true) {
     const auto picture = feed->Picture();
     if (picture && picture->Width() >= kCameraReadySize && picture->Height() >= kCameraReadySize) break;
-    if (!feed->Error().empty() || TimeSinceStart() - started >= kCameraReadyTimeout) {
+    if (!feed->Error().empty() || std::chrono::steady_clock::now() - started >= kCameraReadyTimeout) {
       LogWarning("GamePhotoSceneBgController->PrepareNextWebCamTexture: camera [{}] gave no picture. {}", name,
                  feed->Error());
       feed->Stop();
@@ -389,6 +391,12 @@ Routine GamePhotoSceneBgController::PrepareNextWebCamTexture(bool pIsForeCamera)
     co_await EndOfFrame();
   }
   mNextWebCameraTextureIsReady = true;
+}
+
+void GamePhotoSceneBgController::LogCameraPicture(const char* stage) const {
+  // The desktop's pictures come upright and unmirrored.
+  LogInfo("GamePhotoSceneBgController->SwitchCamera: {} the {} camera, {}, rotation 0, mirrored false.", stage,
+          mCurrIsForeCamera ? "front" : "back", mCurrWebCamTexture ? "with a picture" : "without a picture");
 }
 
 void GamePhotoSceneBgController::ShowCameraTexture() {
@@ -420,9 +428,11 @@ Routine GamePhotoSceneBgController::SwitchCamera(float pDuration, bool pIsForced
   mCurrScreenOrientation = ScreenOrientation::Unknown;
   mCurrWebCamTexture = std::exchange(mNextWebCamTexture, nullptr);
   mCurrIsForeCamera = !mCurrIsForeCamera;
+  LogCameraPicture("picked");
   ShowCameraTexture();
   Routine flip = RotateBackground(mCameraBackgroundTrans, pDuration / 2, kFlipMiddle, target);
   co_await flip;
+  LogCameraPicture("shown");
   mCameraIsSwitching = false;
 }
 

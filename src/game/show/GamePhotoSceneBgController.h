@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -60,7 +61,7 @@ class GamePhotoSceneBgController final : public Component {
   static constexpr float kCameraReadySize = 64;
   static constexpr int kCameraFramesPerSecond = 12;
   // A camera that gives no picture in this time ends its switch with an empty slot.
-  static constexpr float kCameraReadyTimeout = 5;
+  static constexpr std::chrono::seconds kCameraReadyTimeout{5};
 
   BackgroundMode CurrBackgroundMode() const { return mBackgroundMode; }
   void SetCurrBackgroundMode(BackgroundMode mode) { mBackgroundMode = mode; }
@@ -121,6 +122,7 @@ class GamePhotoSceneBgController final : public Component {
   Routine AutoAlignImageBackground();
   Routine PrepareNextWebCamTexture(bool pIsForeCamera);
   void ShowCameraTexture();
+  void LogCameraPicture(const char* stage) const;
   void ReleaseCameras();
 
   BackgroundMode mBackgroundMode = BackgroundMode::Non;
