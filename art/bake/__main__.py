@@ -16,7 +16,7 @@ ROOT = Path(__file__).resolve().parents[2]
 
 
 def parse_options():
-    parser = argparse.ArgumentParser(prog="python3 -m art.bake", description=__doc__)
+    parser = argparse.ArgumentParser(prog="/usr/bin/python3 -m art.bake", description=__doc__)
     parser.add_argument("--build", type=Path, default=ROOT / "build", help="the build folder")
     parser.add_argument("--only", action="append", metavar="PATTERN", help="bake only these jobs and what they need")
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), metavar="N", help="how many to run at once")

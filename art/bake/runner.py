@@ -48,6 +48,8 @@ def _bake(job, inputs, cache, root):
     start = time.monotonic()
     try:
         cache.fill(job.key, write)
+    except BakeError:
+        raise  # its message says all that there is to say
     except Exception as error:
         raise BakeError(traceback.format_exc()) from error
     return time.monotonic() - start

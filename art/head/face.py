@@ -199,7 +199,7 @@ def _finished(plain: Mesh) -> Mesh:
 
 @cache
 def _ears() -> Mesh:
-    rim = spline(EAR_RIM, 18, closed=True)
+    rim = spline(EAR_RIM, 40, closed=True)
     hollow = np.array([1.6, -0.6])
     rings = []
     for size, standing_off, _ in EAR_RINGS:

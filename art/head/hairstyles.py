@@ -11,10 +11,12 @@ from art.kit.palette import BLUSH, GOLD, LEMON, LILAC, MINT, ROSE, SKY, WHITE
 
 SIDE_PARTING = -11
 LONG_VOLUME = 3.5  # how much fuller long hair is than a cap
+# How far a parting strays across, by its arc over the head, so that it is not ruled straight.
+PARTING_WANDER = ([33, 47, 62, 76, 92, 106, 124], [0, 2.6, 0.6, -2, 0.4, 2.2, 0])
 
 # Where falling hair goes after the head, from behind the ear round to the middle of the back.
 LONG_ENDS = [
-    [(42, 566, -17), (44, 540, -24), (43, 512, -36), (38, 478, -41)],
+    [(44, 556, -16), (44, 532, -24), (43, 508, -35), (38, 478, -41)],
     [(49, 570, -24), (49, 540, -31), (45, 508, -41), (36, 468, -45)],
     [(44, 572, -38), (43, 540, -42), (37, 505, -47), (28, 460, -47)],
     [(25, 574, -53), (26, 540, -52), (23, 502, -51), (16, 454, -48)],
@@ -39,15 +41,18 @@ def _fall(part_x, edge, ends, volume=0.0):
     def up(lift):
         return lift + volume
 
+    def parted(arc, lift):
+        return parting(part_x - np.sign(part_x) * np.interp(arc, *PARTING_WANDER), arc, lift)
+
     over_the_head = [
-        [parting(part_x, 33, 0.2), *(scalp(*point) for point in edge), scalp(104, -9, 3)],
-        [parting(part_x, 47, up(3.2)), *(scalp(a + 6, e + 12, up(6)) for a, e, _ in edge[:3]), scalp(92, 4, up(7)),
+        [parted(33, 0.2), *(scalp(*point) for point in edge), scalp(101, -14, 2), scalp(104, -26, 3)],
+        [parted(47, up(3.2)), *(scalp(a + 6, e + 12, up(6)) for a, e, _ in edge[:3]), scalp(92, 4, up(7)),
          scalp(108, -9, up(9))],
-        [parting(part_x, 76, up(3.6)), scalp(80, 62, up(6.2)), scalp(102, 36, up(6.5)), scalp(118, 10, up(7)),
+        [parted(76, up(3.6)), scalp(80, 62, up(6.2)), scalp(102, 36, up(6.5)), scalp(118, 10, up(7)),
          scalp(126, -10, up(8))],
-        [parting(part_x, 106, up(3.6)), scalp(140, 56, up(6)), scalp(146, 32, up(6)), scalp(150, 8, up(6)),
+        [parted(106, up(3.6)), scalp(140, 56, up(6)), scalp(146, 32, up(6)), scalp(150, 8, up(6)),
          scalp(152, -12, up(6.5))],
-        [parting(part_x, 124, up(3.6)), parting(part_x / 2, 138, up(5)), scalp(180, 24, up(6)), scalp(180, 4, up(6)),
+        [parted(124, up(3.6)), parting(part_x / 2, 138, up(5)), scalp(180, 24, up(6)), scalp(180, 4, up(6)),
          scalp(180, -14, up(6))],
     ]
     return sheet([guide + [loose(*point) for point in end] for guide, end in zip(over_the_head, ends)])
@@ -83,10 +88,10 @@ def _swept_fringe(part_x, edge, count) -> Mesh:
 
 def _straight_fringe() -> Mesh:
     guides = [
-        [parting(0, 72, 3.4), scalp(azimuth * 0.85, 52, 5), scalp(azimuth, 32, 5), scalp(azimuth, end, 1.8)]
+        [parting(0, 72, 3.4), scalp(azimuth * 0.85, 52, 5), scalp(azimuth, 32, 5.4), scalp(azimuth, end, 3.4)]
         for azimuth, end in ((-58, 6), (-30, 12.5), (0, 13.5), (30, 12.5), (58, 6))
     ]
-    return combed(sheet(guides), 11, rows=12, thickness=1.1, tips=0.16, ragged=0.03)
+    return combed(sheet(guides), 15, rows=24, thickness=1.1, tips=0.05, ragged=0.07)
 
 
 def _wisps() -> Mesh:
@@ -106,7 +111,7 @@ def long_waves() -> Mesh:
     over_shoulder = [(36, 588, -17, 6), (40, 564, -13, 9), (38, 542, -2, 9.5), (38, 522, 16, 9)]
     over_shoulder += [(33, 503, 31, 8.5), (35, 485, 38, 6), (29, 466, 39, 0.6)]
     front = combed(tail(over_shoulder, twist=110, flatness=0.7), 6, rows=14, thickness=1.2, tips=0.2, ragged=0.06)
-    right, left = side(SIDE_PARTING, SWEPT_EDGE, 11), side(-SIDE_PARTING, OPEN_EDGE, 10).mirrored()
+    right, left = side(SIDE_PARTING, SWEPT_EDGE, 15), side(-SIDE_PARTING, OPEN_EDGE, 13).mirrored()
     return merge([locks.cap(), right, left, front.paired(), _pinned(trinkets.flower(8, WHITE), -56, 19, 8)])
 
 

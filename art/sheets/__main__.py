@@ -1,4 +1,4 @@
-"""Renders the contact sheets with the game's renderer: python3 -m art.sheets [--build build] [--only NAME]."""
+"""Renders the contact sheets with the game's renderer: /usr/bin/python3 -m art.sheets [--only NAME]."""
 
 import argparse
 import os
@@ -14,7 +14,7 @@ ROOT = Path(__file__).resolve().parents[2]
 
 
 def main():
-    parser = argparse.ArgumentParser(prog="python3 -m art.sheets", description=__doc__)
+    parser = argparse.ArgumentParser(prog="/usr/bin/python3 -m art.sheets", description=__doc__)
     parser.add_argument("--build", type=Path, default=ROOT / "build")
     parser.add_argument("--only", action="append", choices=list(SHEETS))
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count()))

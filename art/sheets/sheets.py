@@ -24,6 +24,14 @@ STRIP_FRAMES = 6
 FACE_CARE = "SPA"  # the clips of the spa and the make-up table, which are seen close up
 RANDOM_OUTFITS = 20
 SEED = 7
+SIDE_CATEGORIES = ["hair", "dress", "tops", "pants", "skirt", "stockings", "shoes", "scarf", "package"]
+SIDE_YAWS = (60, 90)
+DRESSED_OUTFITS = {
+    "a gown": ["dress_princess", "shoes_crystal", "bag_handbag", "hair_ballet_bun"],
+    "a tutu": ["top_sequins", "skirt_tutu", "tights_stars", "shoes_ballet", "hair_twin_tails"],
+    "trousers": ["top_cardigan", "pants_jeans", "boots_rain", "bag_kitten", "scarf_woolly", "hair_ponytail"],
+    "a maxi skirt": ["top_flounce", "skirt_maxi", "boots_stage", "bag_basket", "hair_braids"],
+}
 
 
 def _gltf(data):
@@ -97,6 +105,20 @@ def items_sheet(shots, catalogue, categories, tone=None):
     return "Every item worn", rows
 
 
+def sides_sheet(shots, catalogue):
+    """Hair and garments seen from the side, where a lock or a hem that pokes through, floats or folds shows."""
+    rows = []
+    for category in SIDE_CATEGORIES:
+        view = framing.CATEGORY_VIEWS.get(category, framing.WHOLE)
+        row = []
+        for entry in catalogue.in_category(category):
+            for yaw in SIDE_YAWS:
+                tile = f"side_{entry.name}_{yaw}"
+                row.append((shots.add(tile, [entry.name], view=view._replace(yaw=yaw)), f"{entry.name} {yaw}°"))
+        rows += [(category, row[start : start + 8]) for start in range(0, len(row), 8)]
+    return "From the side", rows
+
+
 def recolour_sheet(shots, catalogue):
     rows = []
     for category in RECOLOURABLE:
@@ -110,15 +132,24 @@ def recolour_sheet(shots, catalogue):
     return "Recoloured", rows
 
 
+def _strip(shots, name, length, worn=(), tile=""):
+    times = [step / (STRIP_FRAMES - 1) for step in range(STRIP_FRAMES)]
+    view = framing.CLOSE_UP if name.startswith(FACE_CARE) else framing.WHOLE_TURNED
+    return [(shots.add(f"clip_{name}{tile}_{step}", worn, view=view, clip=name, time=time), f"{time * length:.1f} s")
+            for step, time in enumerate(times)]
+
+
 def clips_sheet(shots, catalogue):
+    return "Every clip", [(name, _strip(shots, name, length)) for name, length in clips(catalogue).items()]
+
+
+def dressed_clips_sheet(shots, catalogue):
+    """Every clip in outfits that move differently: skirts long and short, trousers, boots and bags."""
     rows = []
     for name, length in clips(catalogue).items():
-        times = [step / (STRIP_FRAMES - 1) for step in range(STRIP_FRAMES)]
-        view = framing.CLOSE_UP if name.startswith(FACE_CARE) else framing.WHOLE_TURNED
-        row = [(shots.add(f"clip_{name}_{step}", view=view, clip=name, time=time),
-                f"{time * length:.1f} s") for step, time in enumerate(times)]
-        rows.append((name, row))
-    return "Every clip", rows
+        for label, worn in DRESSED_OUTFITS.items():
+            rows.append((f"{name} in {label}", _strip(shots, name, length, worn, f"_{label.replace(' ', '_')}")))
+    return "Every clip in other outfits", rows
 
 
 def hats_sheet(shots, catalogue):
@@ -176,9 +207,11 @@ SHEETS = {
     "face": ((360, 400), face_sheet),
     "wardrobe": ((240, 320), partial(items_sheet, categories=DRESS_UP)),
     "makeup": ((300, 320), partial(items_sheet, categories=MAKE_UP, tone=SKIN[-1])),
+    "sides": ((200, 260), sides_sheet),
     "recolour": ((200, 260), recolour_sheet),
     "hats": ((220, 240), hats_sheet),
     "clips": ((220, 300), clips_sheet),
+    "dressed_clips": ((220, 300), dressed_clips_sheet),
     "staging": ((683, 384), staging_sheet),
     "outfits": ((260, 420), outfits_sheet),
 }

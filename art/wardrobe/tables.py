@@ -101,8 +101,8 @@ CATEGORIES = {
     "hat": Category(centred(0.6, 3), weight=1, optional=0.5),
     "necklace": Category(centred(0.565, 3.6), weight=1, optional=0.5),
     "earrings": Category(centred(0.58, 4, 20), weight=1, optional=0.5),
-    "scarf": Category(centred(0.54, 3), weight=1, optional=0.7),
-    "glasses": Category(centred(0.59, 4), weight=1, optional=0.7),
+    "scarf": Category(centred(0.54, 3), weight=1, optional=0.5),
+    "glasses": Category(centred(0.59, 4), weight=1, optional=0.5),
     "package": Category(centred(0.42, 1.6, 15), weight=1, optional=0.5),
     # Make-up
     "eyeshadow": Category(FACE_CARE, optional=1),
@@ -113,7 +113,7 @@ CATEGORIES = {
     "lip_gloss": Category(FACE_CARE, optional=1),
     "pupil": Category(FACE_CARE),
     "rouge": Category(FACE_CARE, optional=1),
-    "facepainting": Category(FACE_CARE, optional=0.6),
+    "facepainting": Category(FACE_CARE, optional=0.5),
     # The spa
     "cleanser": Category(FACE_CARE),
     "mask": Category(FACE_CARE),

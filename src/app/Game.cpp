@@ -12,7 +12,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "game/services/SplashServices.h"
 
@@ -22,6 +24,7 @@ namespace {
 constexpr int kTrimThreshold = 256 << 20;
 constexpr int kMapThreshold = 32 << 20;
 constexpr char kTitle[] = "Glimmora";
+constexpr char kIconFile[] = "app_icon.png";
 constexpr char kLevelFolder[] = "levels/";
 
 // Mesa's software renderer frees and takes back large blocks every frame, which costs it half its speed.
@@ -39,12 +42,25 @@ Window OpenWindow(const GameSetup& setup) {
   return {kTitle, setup.size, setup.mode};
 }
 
+// The window shows the game's own icon; a damaged one leaves the system's.
+void ShowIcon(Window& window) {
+  if (window.IsOffscreen()) return;
+  const std::optional<Bytes> bytes = Resources().ReadFile(kIconFile);
+  if (!bytes) return LogWarning("There is no {} for the window.", kIconFile);
+  try {
+    window.SetIcon(DecodeImage(*bytes, kIconFile));
+  } catch (const ContentError& error) {
+    LogWarning("{}", error.what());
+  }
+}
+
 }  // namespace
 
 Game::Game(GameSetup setup)
     : mWindow(OpenWindow(setup)),
       mWorld(std::make_unique<World>(mWindow.ScreenSize().width, mWindow.ScreenSize().height)) {
   mDevice = &DesktopDevice::Install(setup.desktop);
+  ShowIcon(mWindow);
   ZuliGlobalSplash::SetServices(GameSplashServices());
   if (!setup.level.empty() && !Resources().Find<Template>(kLevelFolder + setup.level)) {
     throw ContentError("There is no level \"" + setup.level + "\".");

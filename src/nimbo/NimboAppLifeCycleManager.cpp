@@ -86,9 +86,8 @@ class IphoneNimboAppLifeCycleManager final : public INimboAppLifeCycleManager {
 };
 
 // Sends the ready message after a time, unless it went out before.
-Routine ReadyAfter(float seconds, VelkinEditorNimboAppLifeCycleManager* manager, std::function<void()> send) {
+Routine ReadyAfter(float seconds, std::function<void()> send) {
   co_await Seconds(seconds);
-  (void)manager;
   send();
 }
 
@@ -192,7 +191,7 @@ void VelkinEditorNimboAppLifeCycleManager::SetConfigParams(std::int64_t /*sessio
   const auto component = hub ? hub->GetComponent<NimboEventSystem>() : nullptr;
   if (!component) return;
   _callAppIsReadyForTimeOut = true;
-  component->ExecCoroutine(ReadyAfter(static_cast<float>(nimboReadyTimeout), this, [this] {
+  component->ExecCoroutine(ReadyAfter(static_cast<float>(nimboReadyTimeout), [this] {
     if (!_callAppIsReadyForTimeOut) return;
     _appIsReady = true;
     SendReadyMessage();

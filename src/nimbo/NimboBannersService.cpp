@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "engine/assets/Fields.h"
-#include "engine/core/Mailbox.h"
 #include "engine/ui/Overlay.h"
 #include "nimbo/NIMBOMgr.h"
 #include "nimbo/NimboEventSystem.h"
@@ -153,7 +152,6 @@ void NimboBannersComponent::OnStart() {
   if (keepAlive) Object().KeepAcrossLevels();
   if (const auto hub = NimboEventSystem::Instance()) {
     const Ref<NimboBannersComponent> self(this);
-    const std::shared_ptr<Mailbox> mail = World::Current().Mail();
     mSubscriptions = {hub->onBannerShownEvent.Add([self] {
                         if (self) self->OnShown.Raise();
                       }),

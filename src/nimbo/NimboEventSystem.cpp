@@ -157,6 +157,8 @@ const NimboEventSystem::Handler* NimboEventSystem::FindHandler(std::string_view 
 
 void NimboEventSystem::OnWake() {
   WakeStep();
+  // A second hub has just gone; the first keeps what the native side knows.
+  if (Instance().Get() != this) return;
   const std::scoped_lock lock(Native().mutex);
   Native().mailbox = World::Current().Mail();
   Native().onGetSceneName = nullptr;

@@ -96,3 +96,17 @@ class BakeTest(unittest.TestCase):
             result = self.run_driver()
             self.assertEqual(result.returncode, 1)
             self.assertIn("job cloth.weave:silk failed", result.stderr)
+
+    def test_a_fault_that_a_job_explains_comes_without_a_traceback(self):
+        self.write("art/links.py", """
+from art.bake import job
+from art.bake.errors import BakeError
+
+@job()
+def check(out):
+    raise BakeError("dress_party: there is no category named gowns")
+""")
+        result = self.run_driver()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("job links.check failed:\ndress_party: there is no category named gowns", result.stderr)
+        self.assertNotIn("Traceback", result.stderr)

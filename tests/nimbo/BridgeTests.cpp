@@ -248,3 +248,24 @@ TEST_F(Bridge, StartsOnADeeplyNestedConfiguration) {
 
 }  // namespace
 }  // namespace glimmora
+
+namespace glimmora {
+namespace {
+
+TEST_F(Bridge, MovesOnOnceFromTheFirstSceneWhenTheExpansionFileIsThere) {
+  Install(R"({"remoteAssets": {"mode": "obb"}})");
+  const std::string obb = home / "state/storage/Android/obb/org.glimmora.game/main.1.org.glimmora.game.obb";
+  WriteWholeFile(obb, BytesOf("zip"));
+  AddFile("levels/order.json", R"(["First", "Second"])");
+  AddFile("levels/Second.json", R"([{"name": "Second Scene"}])");
+  EXPECT_FALSE(NimboObbDownloader::Download());
+  EXPECT_EQ(Logged("Main = .../main."), 1);
+  EXPECT_EQ(Logged("Is OBB file can be read:True"), 1);
+  Spawn<NimboDownloadObbOnFirstScene>("first");
+  RunFrames(3);
+  EXPECT_TRUE(FindObject("Second Scene"));
+  EXPECT_EQ(Logged("Use GooglePlayDownloader only on Android device!"), 0);
+}
+
+}  // namespace
+}  // namespace glimmora

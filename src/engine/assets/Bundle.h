@@ -13,8 +13,6 @@ class Bundle final : public ZipSource {
 
   const std::string& Name() const { return mName; }
   bool HasMainAsset() const { return !mMainAssetName.empty(); }
-  // The main file's name without its extensions.
-  const std::string& MainAssetName() const { return mMainAssetName; }
   // Null when there is none or it is no `T`.
   template <class T>
   std::shared_ptr<T> MainAsset() {

@@ -19,7 +19,6 @@ class AudioSource final : public Component {
   float Volume() const { return mVolume; }
   // From 0 to 1. It applies to the one-shots too.
   void SetVolume(float volume);
-  void SetPlayOnWake(bool play) { mPlayOnWake = play; }
 
   // Plays the clip from its beginning.
   void Play();

@@ -40,8 +40,6 @@ Vec3 Normalized(Vec3 v) { return Near(v, kZero) ? kZero : glm::normalize(v); }
 
 float AngleBetween(Vec3 a, Vec3 b) { return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b))); }
 
-float DeltaAngle(float from, float to) { return std::remainder(to - from, 360.f); }
-
 Quat FromEuler(Vec3 degrees) {
   return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
 }

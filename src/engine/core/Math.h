@@ -95,8 +95,6 @@ bool Near(Vec2 a, Vec2 b);
 // The direction of `v`, or zero when it has none.
 Vec3 Normalized(Vec3 v);
 float AngleBetween(Vec3 a, Vec3 b);
-// The shortest turn from one angle to another, from -180 to 180.
-float DeltaAngle(float from, float to);
 
 // Euler angles apply Z, then X, then Y.
 Quat FromEuler(Vec3 degrees);

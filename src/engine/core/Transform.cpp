@@ -88,12 +88,6 @@ void Transform::SetRotation(Quat rotation) {
   SetLocalRotation(glm::normalize(mParent ? glm::conjugate(mParent->Rotation()) * rotation : rotation));
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-  const Quat turn = AngleAxis(degrees, axis);
-  SetPosition(point + turn * (Position() - point));
-  SetRotation(turn * Rotation());
-}
-
 void Transform::LookAt(Vec3 point) {
   if (!Near(point, Position())) SetRotation(LookRotation(point - Position()));
 }

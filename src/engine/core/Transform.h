@@ -53,8 +53,6 @@ class Transform final : public Component {
 
   // Turns about its own axes.
   void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(mLocalRotation * FromEuler(degrees))); }
-  // Orbits a point of the world, turning as it goes.
-  void RotateAround(Vec3 point, Vec3 axis, float degrees);
   void LookAt(Vec3 point);
 
   const Mat4& LocalToWorld() const;

@@ -12,6 +12,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/TextureWidget.h"
+#include "engine/ui/WidgetTween.h"
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 
@@ -162,6 +164,94 @@ TEST_F(BillboardRuns, RefuseLocalPicturesThatAWebIndexNames) {
   for (int frame = 0; frame < 5; ++frame) world.RunFrame(1.f / 30);
   EXPECT_TRUE(ended);
   EXPECT_FALSE(got);
+}
+
+}  // namespace
+}  // namespace glimmora::ZuliCommon::EmbeddedAdvertising
+
+namespace glimmora::ZuliCommon::EmbeddedAdvertising {
+namespace {
+
+// The app-shelf icon from a local index whose images lie beside it.
+TEST(ZuliAppShelfIcon, FadesToEachIconInTurn) {
+  TempFolder home;
+  World world(64, 64);
+  InstallDevice(std::make_unique<Device>(DeviceFacts{.cacheFolder = home / "cache", .stateFolder = home / "state"}));
+  WriteWholeFile(home / "posters/a.png", BytesOf(Png()));
+  const json index = {{"version", "0.1"},
+                      {"time", "2026-01-01"},
+                      {"loop_delay", 0.5},
+                      {"main_app_id", 99},
+                      {"more_apps", json::array({{{"id", 1}, {"icon", "../posters/a.png"}}})}};
+  WriteWholeFile(home / "promotion/index.json", BytesOf(index.dump()));
+  const auto icon = SceneObject::Create("icon");
+  const auto widget = icon->AddComponent<TextureWidget>();
+  icon->AddComponent<ZuliAppShelfFadeDisplay>();
+  ZuliAppShelfIconController::InitAd("file://" + home / "promotion/index.json");
+  for (int frame = 0; frame < 30 * 8 && !ZuliAppShelfIconController::AdIsDisplaying(); ++frame) {
+    world.RunFrame(1.f / 30);
+  }
+  EXPECT_TRUE(ZuliAppShelfIconController::AdIsDisplaying());
+  ASSERT_TRUE(widget->MainTexture());
+  EXPECT_EQ(widget->MainTexture()->Width(), 8);
+  EXPECT_FALSE(icon->GetComponent<ColorTween>());
+  EXPECT_TRUE(FileExists(home / "cache/a_0.png"));
+}
+
+}  // namespace
+}  // namespace glimmora::ZuliCommon::EmbeddedAdvertising
+
+namespace glimmora::ZuliCommon::EmbeddedAdvertising {
+namespace {
+
+// A billboard on a local index of two pictures, with a display that only records what it was handed.
+class LocalBillboard : public testing::Test {
+ protected:
+  void Start(std::int64_t mainAppId) {
+    InstallDevice(std::make_unique<Device>(DeviceFacts{.cacheFolder = home / "cache", .stateFolder = home / "state"}));
+    for (const char* name : {"a", "b"}) WriteWholeFile(home / (std::string(name) + ".png"), BytesOf(Png()));
+    const json index = {{"version", "0.1"},
+                        {"time", "t"},
+                        {"loop_delay", 1},
+                        {"main_app_id", mainAppId},
+                        {"more_apps", json::array({{{"id", 1}, {"content_image", {{"en", "a.png"}}}},
+                                                   {{"id", 2}, {"content_image", {{"en", "b.png"}}}}})}};
+    WriteWholeFile(home / "index.json", BytesOf(index.dump()));
+    ZuliAdController::DisplayAdCoroutneFunc() = [this](std::shared_ptr<Texture>) {
+      ++handed;
+      return Nothing();
+    };
+    ZuliAdController::InitAd("file://" + home / "index.json");
+  }
+  static Routine Nothing() { co_return; }
+  void Run(float seconds) {
+    for (float at = 0; at < seconds; at += 1.f / 30) world.RunFrame(1.f / 30);
+  }
+
+  TempFolder home;
+  World world{64, 64};
+  int handed = 0;
+};
+
+TEST_F(LocalBillboard, RotatesOnePictureEachLoopDelayAndStandsStillWhilePaused) {
+  Start(99);
+  Run(0.5f);
+  EXPECT_EQ(handed, 1);
+  Run(2.2f);
+  EXPECT_EQ(handed, 3);
+  ZuliAdController::AdPaused() = true;
+  Run(3);
+  EXPECT_EQ(handed, 3);
+  ZuliAdController::AdPaused() = false;
+  Run(1.2f);
+  EXPECT_EQ(handed, 4);
+}
+
+TEST_F(LocalBillboard, ShowsOnlyTheFeaturedApplicationOnce) {
+  Start(2);
+  Run(4);
+  EXPECT_EQ(handed, 1);
+  EXPECT_EQ(ZuliAdController::SharedController()->CurrentApp()->Id, 2);
 }
 
 }  // namespace

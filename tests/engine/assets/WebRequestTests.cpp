@@ -182,6 +182,12 @@ TEST_F(WebRequests, LettingGoInTheMiddleAbandonsTheRequest) {
   EXPECT_TRUE(RunUntilReally([&] { return mServer.RequestsFor("/slow") == 1; }));
   request.reset();
   RunFrames(3);
+  // The abandoned transfer holds nothing up: the next request is answered, with its own body.
+  mServer.Serve("/quick", {"soon"});
+  const auto next = WebRequest::Get(mServer.Url("/quick"));
+  ASSERT_TRUE(Finish(next));
+  EXPECT_FALSE(next->Failed()) << next->Error();
+  EXPECT_EQ(next->Text(), "soon");
 }
 
 }  // namespace

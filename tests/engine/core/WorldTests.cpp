@@ -55,15 +55,45 @@ using Frame = WorldTest;
 
 TEST_F(Frame, RunsItsStepsInOrder) {
   const auto probe = Spawn<Probe>("probe");
-  for (const Phase phase : {Phase::Draw, Phase::Clips, Phase::Gestures, Phase::Requests, Phase::Level}) {
+  for (const Phase phase : {Phase::Draw, Phase::Triggers, Phase::Particles, Phase::Agents, Phase::Clips, Phase::Tweens,
+                            Phase::Gestures, Phase::Requests, Phase::Level}) {
     World::Current().During(phase).Add(probe.Get(), [phase] { Note(std::string(EnumName(phase))); });
   }
   probe->StartRoutine(NoteAfter(EndOfFrame(), "end"));
   probe->StartRoutine(NoteAfter(NextFrame(), "routine"));
   std::thread([mail = World::Current().Mail()] { mail->PostMessage("probe", "Hello", "!"); }).join();
   RunFrames();
-  EXPECT_THAT(TakeNotes(), ElementsAre("wake", "enable", "Level", "Hello!", "Requests", "start", "Gestures", "frame",
-                                       "routine", "Clips", "after", "Draw", "end"));
+  EXPECT_THAT(TakeNotes(),
+              ElementsAre("wake", "enable", "Level", "Hello!", "Requests", "start", "Gestures", "frame", "routine",
+                          "Tweens", "Clips", "Agents", "Particles", "Triggers", "after", "Draw", "end"));
+}
+
+struct Victim : Component {
+  void OnFrame() override { Note("victim frame"); }
+  void OnDestroy() override { Note("victim destroyed"); }
+};
+
+Routine DestroyAtEndOfFrame(Ref<SceneObject> victim) {
+  co_await EndOfFrame();
+  Destroy(victim);
+}
+
+TEST_F(Frame, DestroysWhatIsDoomedBeforeTheDrawingAndAgainAtTheEnd) {
+  const auto early = Spawn<Victim>("early");
+  World::Current().During(Phase::Tweens).Add(early.Get(), [object = Ref<SceneObject>(&early->Object())] {
+    if (object) Destroy(object);
+  });
+  const auto host = Spawn<Host>("host");
+  World::Current().During(Phase::Draw).Add(host.Get(), [] { Note("Draw"); });
+  RunFrames();
+  EXPECT_THAT(TakeNotes(), ElementsAre("victim frame", "victim destroyed", "Draw"));
+
+  const auto late = Spawn<Victim>("late");
+  late->StartRoutine(DestroyAtEndOfFrame(&late->Object()));
+  RunFrames();
+  EXPECT_THAT(TakeNotes(), ElementsAre("victim frame", "Draw", "victim destroyed"));
+  RunFrames();
+  EXPECT_THAT(TakeNotes(), ElementsAre("Draw"));
 }
 
 TEST_F(Frame, AComponentMadeLateStartsInTheNext) {

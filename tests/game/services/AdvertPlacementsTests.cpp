@@ -49,7 +49,12 @@ TEST_F(AdvertPlacements, ShowTheSessionStartAndTransitionAdvertsQuietlyUntilThey
   EXPECT_EQ(camera->eventMask, kAllLayers);
 
   placements->mInterstitialEnd = false;
+  const size_t before = sdk.Calls().size();
   ASSERT_TRUE(placements->InterstitialShow("sceneTransitions"));
+  // Reported, asked twice (by the placements, then by the music pause), shown.
+  const std::vector<std::string> asked(sdk.Calls().begin() + static_cast<std::ptrdiff_t>(before), sdk.Calls().end());
+  EXPECT_EQ(asked, (std::vector<std::string>{"reportLocation", "isLocationReady", "isLocationReady", "isViewVisible",
+                                             "show"}));
   RunFrames(2);
   EXPECT_FALSE(placements->mInterstitialEnd);
   sdk.Close();
