@@ -446,7 +446,7 @@ Routine GamePhotoSceneBgController::RotateBackground(Ref<Transform> pBackgroundT
     co_await EndOfFrame();
     if (!pBackgroundTrans) co_return;
     elapsed += FrameTime();
-    x += DeltaAngle(x, pToEulerAngle.x) * std::clamp(elapsed / pDuration, 0.f, 1.f);
+    x += ZuliGlobalDefs::WrapAngle(pToEulerAngle.x - x) * std::clamp(elapsed / pDuration, 0.f, 1.f);
     pBackgroundTrans->SetLocalEuler({x, pFromEulerAngle.y, pFromEulerAngle.z});
   }
   pBackgroundTrans->SetLocalEuler(pToEulerAngle);
