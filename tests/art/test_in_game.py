@@ -12,7 +12,8 @@ BUILD = Path(os.environ.get("GLIMMORA_BUILD", ROOT / "build"))
 PLAYTEST = BUILD / "bin" / "glimmora-playtest"
 TO_THE_MAP = "wait 3\npress Main_Start\nuntil scene Map\nuntil log \"Basic Model is Ready.\"\n"
 WARNING = " W "
-HARMLESS = ("SystemInfo.operatingSystem",)
+# Lines that the start-up always logs as warnings, and that say nothing of the catalogue.
+HARMLESS = ("SystemInfo.operatingSystem", "NIMBO resumed with state")
 
 
 @unittest.skipUnless(PLAYTEST.is_file() and (BUILD / "share/glimmora/streaming").is_dir(), "the game has not been built")
