@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/show/GamePhotoSceneManager.h"
+#include "support/WorldTest.h"
 
 namespace glimmora {
 namespace {
@@ -17,6 +18,26 @@ TEST(PhotoScene, PinchesScaleTheHeroineWithinHerBounds) {
 TEST(PhotoScene, ATwoFingerDragTurnsHerHalfADegreeAPixel) {
   EXPECT_FLOAT_EQ(TwoFingerTurnDegrees(40), -20);
   EXPECT_FLOAT_EQ(TwoFingerTurnDegrees(-10), 5);
+}
+
+}  // namespace
+}  // namespace glimmora
+
+namespace glimmora {
+namespace {
+
+class PhotoCameraTest : public WorldTest {};
+
+TEST_F(PhotoCameraTest, WithoutACameraTheSwitchEndsWithAnEmptySlotAndNoSecondSwitch) {
+  const auto controller = Spawn<GamePhotoSceneBgController>();
+  controller->InitCameraBackground();
+  controller->StartRoutine(controller->SwitchCamera(2, true));
+  EXPECT_TRUE(RunUntil([&] { return !controller->CameraIsSwitching(); }, 3));
+  EXPECT_FALSE(controller->CanSwitchCamera());
+  controller->StartRoutine(controller->SwitchCamera(2, false));
+  EXPECT_FALSE(controller->CameraIsSwitching());
+  EXPECT_EQ(Logged("without a picture"), 2);
+  controller->CleanCameraBackground();
 }
 
 }  // namespace
