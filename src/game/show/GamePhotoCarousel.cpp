@@ -52,6 +52,9 @@ void GamePhotoCarousel::KeepCurrentOnly() {
   if (mCurrent == mSlots.end()) return;
   mSlots.erase(mSlots.begin(), mCurrent);
   mSlots.erase(std::next(mCurrent), mSlots.end());
+  // Gestures still reach the hidden slot; limits of its own recycle it in place, so that it never rests a view away.
+  mFirstLimit = mCurrent->x - kSpacing + kLimitInset;
+  mLastLimit = mCurrent->x + kSpacing - kLimitInset;
 }
 
 void GamePhotoCarousel::Move(float delta) {

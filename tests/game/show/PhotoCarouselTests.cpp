@@ -163,6 +163,21 @@ TEST(PhotoCarousel, LeavingPictureModeKeepsTheCurrentSlot) {
   EXPECT_TRUE(carousel.AlignIsDone());
 }
 
+TEST(PhotoCarousel, TheLoneSlotOfCameraModeStaysInViewUnderDrags) {
+  for (const float drag : {1.2f, -1.2f, 3.4f}) {
+    auto carousel = FiveOnC();
+    carousel.KeepCurrentOnly();
+    carousel.StartDrag();
+    for (int step = 0; step < 10; ++step) carousel.Drag(drag / 10);
+    carousel.EndDrag();
+    EaseToRest(carousel);
+    EXPECT_NEAR(carousel.Current()->x, 0, 0.01f) << drag;
+    carousel.Preload(1);
+    EXPECT_EQ(carousel.Slots().size(), 3u);
+    EXPECT_NEAR(carousel.Slots().front().x, -2, 0.01f) << drag;
+  }
+}
+
 }  // namespace
 }  // namespace glimmora
 
