@@ -144,8 +144,7 @@ Ref<ZuliAssetRefData> GamePhotoSceneBgController::EntryOf(GamePhotoCarousel::Ent
   return id < mImageBackgroundAssetDatas.size() ? mImageBackgroundAssetDatas[id] : nullptr;
 }
 
-void GamePhotoSceneBgController::GenerateImageBackground(int key, GamePhotoCarousel::EntryId entry, int depth) {
-  (void)entry;
+void GamePhotoSceneBgController::GenerateImageBackground(int key, int depth) {
   Ref<TextureWidget> widget = GenerateBackgroundUITexture(depth);
   for (const auto& slot : mCarousel.Slots()) {
     if (slot.key != key) continue;
@@ -175,7 +174,7 @@ void GamePhotoSceneBgController::InitFirstImageBackground() {
   mShowedImageBackgrounds.clear();
   mCarousel.Reset(ids, start, 0);
   const auto& first = mCarousel.Slots().front();
-  GenerateImageBackground(first.key, first.entry == mCarousel.EntryRing().end() ? -1 : *first.entry, kCurrentSlotDepth);
+  GenerateImageBackground(first.key, kCurrentSlotDepth);
   if (const auto trans = CurrImageBackgroundTrans()) trans->Object().SetActive(false);
   imageBackgroundPreloadedMaxCountPreSide = std::max(imageBackgroundPreloadedMaxCountPreSide, 0);
 }
@@ -232,7 +231,7 @@ void GamePhotoSceneBgController::InitPreloadedImageBackground() {
   mCarousel.Preload(imageBackgroundPreloadedMaxCountPreSide);
   for (const auto& slot : mCarousel.Slots()) {
     if (slot.key == currentKey) continue;
-    GenerateImageBackground(slot.key, 0, kPreloadedSlotDepth);
+    GenerateImageBackground(slot.key, kPreloadedSlotDepth);
   }
   MirrorCarousel();
 }

@@ -113,7 +113,8 @@ class GamePhotoSceneBgController final : public Component {
 
  private:
   Ref<TextureWidget> GenerateBackgroundUITexture(int depth);
-  void GenerateImageBackground(int key, GamePhotoCarousel::EntryId entry, int depth);
+  // A slot for the carousel's slot of that key, bound to its entry.
+  void GenerateImageBackground(int key, int depth);
   Ref<ZuliAssetRefData> EntryOf(GamePhotoCarousel::Entries::const_iterator entry) const;
   // Puts every slot where the carousel has it and binds it to its entry.
   void MirrorCarousel();

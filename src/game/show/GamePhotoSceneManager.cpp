@@ -143,6 +143,7 @@ void GamePhotoSceneManager::InitContent() {
 
 void GamePhotoSceneManager::RecordInitSceneInfos() {
   GameSceneManagerBase::RecordInitSceneInfos();
+  if (mCharacterTrans) mCharacterOriginRotation = mCharacterTrans->LocalRotation();
   if (!mCharacterRootTrans) return;
   mCharacterRootOriginPos = mCharacterRootTrans->LocalPosition();
   mCharacterRootOriginScale = mCharacterRootTrans->LocalScale();
@@ -153,7 +154,8 @@ void GamePhotoSceneManager::ResumeInitSceneInfos() {
     mCharacterRootTrans->SetLocalPosition(mCharacterRootOriginPos);
     mCharacterRootTrans->SetLocalScale(mCharacterRootOriginScale);
   }
-  if (mCharacterTrans) mCharacterTrans->SetLocalRotation(kNoRotation);
+  // The two-finger turn is hers, not the root's.
+  if (mCharacterTrans) mCharacterTrans->SetLocalRotation(mCharacterOriginRotation);
   GameSceneManagerBase::ResumeInitSceneInfos();
 }
 

@@ -113,6 +113,7 @@ class GamePhotoSceneManager final : public GameSceneManagerBase {
   int mMoveBackgroundFlags = 0;
   Vec3 mCharacterRootOriginPos = kZero;
   Vec3 mCharacterRootOriginScale = kOne;
+  Quat mCharacterOriginRotation = kNoRotation;
   Ref<GameScreenshotCapture> mGameScreenshotCapture;
   bool mScreenshotIsProcessing = false;
   Vec3 mHitPointPos = kZero;
