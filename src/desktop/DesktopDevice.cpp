@@ -91,6 +91,8 @@ DesktopDevice& DesktopDevice::Install(const DesktopOptions& options) {
   const std::string expansion = ExpansionPath(options, facts);
   LinkBuiltExpansionFile(options, expansion);
   auto desktop = std::make_unique<Desktop>(options, facts, expansion);
+  // An answer still on its way must not reach the wrapper and the handlers that the world is about to take down.
+  World::Current().onQuit.Add(&desktop->layer, [prompts = &desktop->permissions] { prompts->FinishDeliveries(); });
   if (facts.platform == Platform::Android) DefineJavaClasses(*desktop, facts);
   if (facts.platform == Platform::Android) SetSocialPlatform(std::make_shared<GamesServices>(desktop->layer));
   auto* device = new DesktopDevice(std::move(facts), std::move(desktop));

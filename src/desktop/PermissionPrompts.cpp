@@ -31,9 +31,12 @@ std::string ShortName(std::string_view permission) {
 PermissionPrompts::PermissionPrompts(DialogLayer& layer, const std::string& memoryPath, std::set<std::string> refused)
     : mLayer(layer), mMemory(memoryPath), mRefused(std::move(refused)) {}
 
-PermissionPrompts::~PermissionPrompts() {
+PermissionPrompts::~PermissionPrompts() { FinishDeliveries(); }
+
+void PermissionPrompts::FinishDeliveries() {
   const std::scoped_lock lock(mCouriersMutex);
   for (std::thread& courier : mCouriers) courier.join();
+  mCouriers.clear();
 }
 
 int PermissionPrompts::Recalled(const std::string& permission) const {

@@ -31,6 +31,9 @@ class PermissionPrompts {
   // The prompt's question for a permission.
   static std::string Question(const std::string& permission);
 
+  // Waits until every answer on its way has been handed over. Once the world ends, none may reach what it leaves.
+  void FinishDeliveries();
+
   // The game's page of the system's settings: the player may allow there what was refused. It stands in front of
   // the game as another activity would, so requests wait until it is closed.
   void ShowSettings();

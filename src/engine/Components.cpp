@@ -46,6 +46,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<SwipeRecognizer>();
   registry.Add<FingerDownDetector>();
   registry.Add<FingerMotionDetector>();
+  registry.Add<GestureRoot>();
   registry.Add<Widget>();
   registry.Add<Sprite>();
   registry.Add<SpriteAnimation>();

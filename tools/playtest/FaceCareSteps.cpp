@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "ZuliCommon/MakeupSalon/PaintCanvas.h"
 #include "ZuliCommon/MakeupSalon/ZuliMakeupMask.h"
 #include "ZuliCommon/MakeupSalon/ZuliMakeupShowerhead.h"
@@ -12,8 +13,12 @@
 #include "engine/render/MorphChannels.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Picking.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "game/dress/GameUIDressCategoryFrameSpriteButton.h"
+#include "game/dress/GameUIDressIconSpriteButton.h"
 #include "game/facecare/GameFaceCareRules.h"
 #include "game/facecare/GameMakeUpSceneManager.h"
 #include "game/facecare/GameSpaSceneManager.h"
@@ -35,6 +40,10 @@ constexpr int kFirstDetailLayer = 4;
 // The search for where a place of the face shows: a coarse grid, then finer ones around the best point.
 constexpr float kCoarseStep = 12;
 constexpr float kNearEnoughUv = 0.004f;
+// Scrolling a bar to bring a button into reach.
+constexpr int kScrollAttempts = 6;
+constexpr float kScrollStep = 220;
+constexpr float kScrollSeconds = 0.4f;
 // How far a drag moves in its first frame, beyond any recogniser's threshold.
 constexpr Vec2 kNudge{24, 0};
 
@@ -185,20 +194,60 @@ void StepGrab(Playtest& test, const Step& step) {
   test.Drag(from, from + Vec2(step.Number(2), step.Number(3)), step.Number(4));
 }
 
+// The middle of a widget on the screen.
+std::optional<Vec2> WidgetPlace(const Component& button) {
+  const auto widget = button.GetComponent<Widget>();
+  const auto camera = Camera::ForLayer(button.Object().Layer());
+  if (!widget || !camera) return std::nullopt;
+  const Rect rect = widget->LocalRect();
+  const Vec3 point =
+      camera->WorldToScreen(button.Trans().TransformPoint({rect.x + rect.width / 2, rect.y + rect.height / 2, 0}));
+  return Vec2{point.x, point.y};
+}
+
+// Taps the widget where a finger reaches it, first scrolling its bar or panel as a player would when it is hidden.
+void TapReachable(Playtest& test, const Component& widget, const std::string& what) {
+  const auto scroll =
+      ZuliCommon::GlobalCommon::ZuliGlobalDefs::FindInParents<ScrollView>(Ref<SceneObject>(&widget.Object()));
+  for (int attempt = 0; attempt < kScrollAttempts; ++attempt) {
+    const auto place = WidgetPlace(widget);
+    if (!place) break;
+    if (PickUi(*place).object.Get() == &widget.Object()) {
+      test.Tap(*place);
+      return;
+    }
+    const auto camera = scroll ? Camera::ForLayer(scroll->Object().Layer()) : nullptr;
+    if (!camera) break;
+    const auto panel = scroll->GetComponent<Panel>();
+    const auto clip = panel ? panel->ClipRect() : std::nullopt;
+    if (!clip) break;
+    const Vec3 centre = camera->WorldToScreen(
+        scroll->Trans().TransformPoint({clip->x + clip->width / 2, clip->y + clip->height / 2, 0}));
+    const std::optional<Vec2> middle = Vec2{centre.x, centre.y};
+    // Drags the content toward the middle of the view, a part of the way at a time.
+    const float way = std::clamp(middle->y - place->y, -kScrollStep, kScrollStep);
+    test.Drag(*middle, *middle + Vec2(0, way), kScrollSeconds);
+    test.RunSeconds(kScrollSeconds);
+  }
+  throw StepFailure(fmt::format("no finger reaches {}", what));
+}
+
 void StepTapTool(Playtest& test, const Step& step) {
   step.ExpectWords(3);
   for (const auto& button : FindComponents<GameUIDressCategoryFrameSpriteButton>()) {
-    if (!button->ItemData() || button->ItemData()->Name != step.Word(2)) continue;
-    const auto widget = button->GetComponent<Widget>();
-    const auto camera = Camera::ForLayer(button->Object().Layer());
-    if (!widget || !camera) continue;
-    const Rect rect = widget->LocalRect();
-    const Vec3 point = camera->WorldToScreen(
-        button->Trans().TransformPoint({rect.x + rect.width / 2, rect.y + rect.height / 2, 0}));
-    test.Tap({point.x, point.y});
-    return;
+    if (button->ItemData() && button->ItemData()->Name == step.Word(2))
+      return TapReachable(test, *button, step.Word(2));
   }
   throw StepFailure(fmt::format("no tool or category {} shows", step.Word(2)));
+}
+
+void StepTapItem(Playtest& test, const Step& step) {
+  step.ExpectWords(3);
+  for (const auto& icon : FindComponents<GameUIDressIconSpriteButton>()) {
+    if (icon->Object().Name() != "_" + step.Word(2)) continue;
+    return TapReachable(test, *icon, step.Word(2));
+  }
+  throw StepFailure(fmt::format("no item {} shows", step.Word(2)));
 }
 
 PaintKit* KitOfLayer(int layer) {
@@ -263,15 +312,9 @@ void StepExpectLayer(Playtest& /*test*/, const Step& step) {
       high = glm::max(high, uv);
     }
     if (left > 0) {
-      if (FILE* dump = std::fopen("/tmp/layer.pgm", "wb")) {
-        std::fprintf(dump, "P5 %d %d 255\n", side, side);
-        for (int y = side - 1; y >= 0; --y) {
-          for (int x = 0; x < side; ++x) std::fputc(texels[static_cast<size_t>(y * side + x)].a, dump);
-        }
-        std::fclose(dump);
-      }
-      throw StepFailure(fmt::format("{} texels of layer {} still show, up to alpha {}, from {:.3f} {:.3f} to {:.3f} {:.3f}",
-                                    left, layer, strongest, low.x, low.y, high.x, high.y));
+      throw StepFailure(
+          fmt::format("{} texels of layer {} still show, up to alpha {}, from {:.3f} {:.3f} to {:.3f} {:.3f}", left,
+                      layer, strongest, low.x, low.y, high.x, high.y));
     }
   } else if (what == "painted" && step.words.size() == 5) {
     const auto count = std::ranges::count_if(texels, painted);
@@ -288,7 +331,8 @@ void StepExpectLayer(Playtest& /*test*/, const Step& step) {
       const Vec2 uv{(static_cast<float>(at % static_cast<size_t>(side)) + 0.5f) / static_cast<float>(side),
                     (static_cast<float>(at / static_cast<size_t>(side)) + 0.5f) / static_cast<float>(side)};
       if (mask.MaskAlphas()[TexelAt(uv, mask.MaskWidth(), mask.MaskHeight())] == 0) {
-        throw StepFailure(fmt::format("layer {} is painted outside {} at {:.3f} {:.3f}", layer, step.Word(4), uv.x, uv.y));
+        throw StepFailure(
+            fmt::format("layer {} is painted outside {} at {:.3f} {:.3f}", layer, step.Word(4), uv.x, uv.y));
       }
     }
   } else {
@@ -314,16 +358,33 @@ void StepExpectFace(Playtest& /*test*/, const Step& step) {
                               static_cast<int>(texel / static_cast<size_t>(texture.Width())));
     };
     const bool differs = shown && glm::length(at(*shown).AsVec4() - at(*unpainted).AsVec4()) > 0.02f;
-    if (differs != wanted) throw StepFailure(wanted ? "her face shows no make-up there" : "her face still shows make-up");
+    if (differs != wanted)
+      throw StepFailure(wanted ? "her face shows no make-up there" : "her face still shows make-up");
     return;
   }
   throw StepFailure("she has no face");
 }
 
+// The tools' props under the prop root, the cucumbers left out.
+void StepExpectProps(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  const auto controller = GameMainController::SharedController();
+  const auto propRoot = controller && controller->sceneRoot ? controller->sceneRoot->propRoot : nullptr;
+  if (!propRoot) throw StepFailure("there is no prop root");
+  int count = 0;
+  for (const auto& child : propRoot->Trans().Children()) {
+    auto& object = child->Object();
+    if (object.IsActiveInHierarchy() && object.Name() != "cuke" && object.GetComponent<BoxCollider>()) ++count;
+  }
+  if (count != step.Integer(2)) throw StepFailure(fmt::format("there are {} props", count));
+}
+
 }  // namespace
 
 void AddFaceCareSteps() {
+  Playtest::AddStep("expect props", StepExpectProps);
   Playtest::AddStep("tap tool", StepTapTool);
+  Playtest::AddStep("tap item", StepTapItem);
   Playtest::AddStep("stroke", StepStroke);
   Playtest::AddStep("shower", StepShower);
   Playtest::AddStep("place cucumbers", StepPlaceCucumbers);

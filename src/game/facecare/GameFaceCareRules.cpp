@@ -26,9 +26,10 @@ constexpr std::array<PaintStepRow, kMakeupStepCount> kMakeupSteps{{
     {4, "brush/brush", "Makeup/eyeline_mask", Fill::CanvasArea, false},
 }};
 
-float Eighth(int width) { return static_cast<float>((width + 1) / 8); }
-
 }  // namespace
+
+// The tables' sizes are whole texels: each division drops its remainder on purpose.
+float BrushEighth(int width) { return static_cast<float>((width + 1) / 8); }  // NOLINT(bugprone-integer-division)
 
 bool PimpleIsUnderTip(Vec2 tip, Vec2 pimple) {
   return tip.x > pimple.x - kPimpleReach && tip.x < pimple.x + kPimpleReach && tip.y > pimple.y - kPimpleReach &&
@@ -59,9 +60,9 @@ float SpaBrushSize(int stepIndex, int width) {
     case 0:
     case 3:
     case 5:
-      return static_cast<float>(width / 2);
+      return static_cast<float>(width / 2);  // NOLINT(bugprone-integer-division)
     default:
-      return Eighth(width);
+      return BrushEighth(width);
   }
 }
 
@@ -75,11 +76,11 @@ float MakeupBrushSize(int stepIndex, int width) {
   switch (stepIndex) {
     case 0:
     case 3:
-      return static_cast<float>((width + 1) / 6);
+      return static_cast<float>((width + 1) / 6);  // NOLINT(bugprone-integer-division)
     case 1:
       return static_cast<float>(width);
     default:
-      return Eighth(width);
+      return BrushEighth(width);
   }
 }
 

@@ -40,6 +40,9 @@ struct PaintStepRow {
   bool onDetailTexture;
 };
 
+// A small brush for a mask `width` texels wide: (width + 1) div 8.
+float BrushEighth(int width);
+
 // The spa's rows, by step index: mask, picker, cotton bud, concealer, ball pen, cleanser.
 inline constexpr int kSpaStepCount = 6;
 std::optional<PaintStepRow> SpaStep(int stepIndex);

@@ -128,7 +128,7 @@ Routine GameSpaSceneManager::DryMask(Vec2 pCoord) {
 
 Ref<SceneObject> GameSpaSceneManager::AddProp(const std::string& resourceName, Vec3 localPosition) {
   if (!mPropRootTrans) return nullptr;
-  const auto prop =
+  auto prop =
       ZuliGlobalDefs::AddChild(Ref<SceneObject>(&mPropRootTrans->Object()), Resources().Load<Template>(resourceName));
   if (prop) prop->Trans().SetLocalPosition(localPosition);
   return prop;

@@ -290,7 +290,6 @@ void GameSpaSceneManager::MaskRelease() {
 }
 
 void GameSpaSceneManager::PopPimples(Vec2 uv, bool began) {
-  LogInfo("DEBUGTIP {} {}", uv.x, uv.y);
   for (size_t i = 0; i < mData->mRandPimplePos.size(); ++i) {
     const auto& [u, v] = mData->mRandPimplePos[i];
     if (mData->mIsCanEaserPimple[i] || !GameFaceCareRules::PimpleIsUnderTip(uv, {u, v})) continue;
@@ -342,7 +341,7 @@ void GameSpaSceneManager::createCottonbud() {
 
 Routine GameSpaSceneManager::DryCottonbud(Vec2 pCoord) {
   if (mMakeupKit && mWashBrush) {
-    mWashBrush->SetSize(static_cast<float>((mWashBrush->MaskWidth() + 1) / 8));
+    mWashBrush->SetSize(GameFaceCareRules::BrushEighth(mWashBrush->MaskWidth()));
     mMakeupKit->SetCurrentBrush(mWashBrush);
   }
   for (int frame = 0; frame < kDryingFrames; ++frame) {

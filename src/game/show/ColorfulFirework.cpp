@@ -35,7 +35,7 @@ Vec3 RocketPosition(Vec3 start, Vec3 end, float lifetime, float remaining) {
 }
 
 Routine ColorfulFireworkEmitParticle::Launch(Vec3 pStartPos, Vec3 pEndPos, float pLifeTime,
-                                             std::function<void()> OnEndAction) {
+                                             std::function<void()> pOnEndAction) {
   const auto particles = GetComponent<ParticleSystem>();
   Trans().SetPosition(pStartPos);
   if (particles) {
@@ -54,10 +54,10 @@ Routine ColorfulFireworkEmitParticle::Launch(Vec3 pStartPos, Vec3 pEndPos, float
     particles->Clear(Reach::Self);
   }
   PlaySound(*this, false);
-  Finish(OnEndAction);
+  Finish(pOnEndAction);
 }
 
-Routine ColorfulFireworkExplodeParticle::Launch(Vec3 pPos, std::function<void()> OnEndAction) {
+Routine ColorfulFireworkExplodeParticle::Launch(Vec3 pPos, std::function<void()> pOnEndAction) {
   const auto particles = GetComponent<ParticleSystem>();
   Trans().SetPosition(pPos);
   if (particles) particles->Play(Reach::WithChildren);
@@ -65,7 +65,7 @@ Routine ColorfulFireworkExplodeParticle::Launch(Vec3 pPos, std::function<void()>
   while (particles && particles->IsAlive(Reach::WithChildren)) co_await EndOfFrame();
   if (particles) particles->Stop(Reach::WithChildren);
   PlaySound(*this, false);
-  Finish(OnEndAction);
+  Finish(pOnEndAction);
 }
 
 void ColorfulFireworkSpawner::Describe(Fields& fields) {
@@ -94,7 +94,7 @@ void ColorfulFireworkSpawner::OnFrame() {
 
 Ref<SceneObject> ColorfulFireworkSpawner::Spawn(const std::vector<std::shared_ptr<Template>>& prefabs) {
   if (prefabs.empty()) return nullptr;
-  const auto firework = Instantiate(RandomPick(prefabs), &Trans());
+  auto firework = Instantiate(RandomPick(prefabs), &Trans());
   if (!firework) return nullptr;
   if (const auto audio = firework->GetComponent<AudioSource>()) audio->SetEnabled(fireworkAudioEnabled);
   return firework;

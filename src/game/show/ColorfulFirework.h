@@ -18,13 +18,13 @@ Vec3 RocketPosition(Vec3 start, Vec3 end, float lifetime, float remaining);
 // A rocket: flies from one point to another, trailing its particles, and hisses when its sound is on.
 class ColorfulFireworkEmitParticle final : public Component {
  public:
-  Routine Launch(Vec3 pStartPos, Vec3 pEndPos, float pLifeTime, std::function<void()> OnEndAction);
+  Routine Launch(Vec3 pStartPos, Vec3 pEndPos, float pLifeTime, std::function<void()> pOnEndAction);
 };
 
 // A burst: plays at a point until its particles are gone.
 class ColorfulFireworkExplodeParticle final : public Component {
  public:
-  Routine Launch(Vec3 pPos, std::function<void()> OnEndAction);
+  Routine Launch(Vec3 pPos, std::function<void()> pOnEndAction);
 };
 
 // What both spawners share: volleys at random intervals, a cap on the fireworks alive, and one rocket's life from

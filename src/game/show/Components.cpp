@@ -8,6 +8,7 @@
 #include "game/show/GameRedCarpetStations.h"
 #include "game/show/GameSceneContentInteractionKinds.h"
 #include "game/show/GameScreenshotCapture.h"
+#include "game/show/GameUIPopupPhotoContent.h"
 #include "game/show/RedCarpetSceneContainer.h"
 
 namespace glimmora {

@@ -12,12 +12,16 @@
 #include "engine/physics/KinematicBody.h"
 #include "engine/physics/NavigationAgent.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Facing.h"
+#include "engine/ui/Sprite.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameMainController.h"
 #include "game/shell/GameUISpriteIDButton.h"
 #include "game/show/ColorfulFirework.h"
 #include "game/show/GameRedCarpetStation.h"
+#include "game/show/GameScreenshotCapture.h"
 #include "game/show/RedCarpetSceneContainer.h"
 
 namespace glimmora {
@@ -155,7 +159,19 @@ void GameRedCarpetSceneManger::InitUI() {
 
 void GameRedCarpetSceneManger::CleanUI() {
   WireSceneButtons(false);
+  ReleaseUIAtlas();
   GameSceneManagerBase::CleanUI();
+}
+
+void GameRedCarpetSceneManger::ReleaseUIAtlas() {
+  if (!mUiRootTrans) return;
+  const auto sprites = mUiRootTrans->Object().GetComponentsInChildren<Sprite>(Among::All);
+  if (sprites.empty()) return;
+  // The sheet goes once nothing else shows it; a scene that shows it later loads it again.
+  mInsAtlas = sprites.front()->SpriteAtlas();
+  for (const auto& sprite : sprites) sprite->SetSpriteAtlas(nullptr);
+  if (mInsAtlas && mInsAtlas->Sheet()) Resources().Unload(mInsAtlas->Sheet().get());
+  mInsAtlas = nullptr;
 }
 
 // Content
@@ -286,6 +302,10 @@ void GameRedCarpetSceneManger::StopAllFlows() {
   for (const auto& interaction : mSceneInteractions) {
     if (const auto station = dynamic_cast<GameRedCarpetStation*>(interaction.Get())) station->Abort();
   }
+  // A preview still open, as when she walks into the gate, goes with the scene and frees the screen.
+  if (mGameScreenshotCapture) DestroyNow(Ref<SceneObject>(&mGameScreenshotCapture->Object()));
+  mGameScreenshotCapture = nullptr;
+  mIsScreenshotCapturing = false;
   mInteractionIsProcessing = false;
   mCharacterIsWalking = false;
   mCurDragedTempTrans = nullptr;

@@ -9,6 +9,7 @@
 namespace glimmora {
 
 class Animation;
+class Atlas;
 class AudioSource;
 class GameColorfulFireworkPlayer;
 class GameData;
@@ -93,6 +94,7 @@ class GameRedCarpetSceneManger final : public GameSceneManagerBase {
 
  private:
   void WireSceneButtons(bool wire);
+  void ReleaseUIAtlas();
   void TakeRegistry();
   void SetUpHeroine();
   void PlaceCamera(Vec3 localPosition, Vec3 localEuler);
@@ -102,6 +104,8 @@ class GameRedCarpetSceneManger final : public GameSceneManagerBase {
   Routine StartFlasher();
   Routine SwitchToFreeWalkMode();
   Routine TapInteraction(Ref<GameSceneContentInteractionDatas> pInterActionData);
+  // The billboard's store page, behind the parental gate when it is on; the billboard waits while the gate shows.
+  Routine ShowAd();
   void TapInteractionProgress(const Ref<GameSceneContentInteractionDatas>& pActionData);
   void MoveCharacterRootToPosition(Vec3 pPos);
   void PlayAnimFlowAudio(const std::string& pAudioResName, bool pIsLooped, bool pIsOnece);
@@ -142,6 +146,7 @@ class GameRedCarpetSceneManger final : public GameSceneManagerBase {
   Ref<SceneObject> mArrawObj;
   Ref<SceneObject> mSignWallObj;
   std::array<Ref<SceneObject>, kMarkerCount> mExclamationObjs{};
+  std::shared_ptr<Atlas> mInsAtlas;
   int mExclamationIndex = 0;
   bool mIsCanFlasher = false;
 

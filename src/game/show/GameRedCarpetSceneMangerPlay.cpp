@@ -1,3 +1,5 @@
+#include "ZuliCommon/EmbeddedAdvertising/ZuliAdController.h"
+#include "ZuliCommon/EmbeddedAdvertising/ZuliAdFadeDisplay.h"
 #include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "ZuliCommon/GlobalCommon/ZuliPlatformSpecialSettings.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIScreenMask.h"
@@ -14,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/NavigationAgent.h"
 #include "engine/render/Camera.h"
+#include "game/services/GamePluginManager.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameMainController.h"
 #include "game/shell/GameUISpriteIDButton.h"
@@ -22,6 +25,8 @@
 
 namespace glimmora {
 
+using ZuliCommon::EmbeddedAdvertising::ZuliAdController;
+using ZuliCommon::EmbeddedAdvertising::ZuliAdFadeDisplay;
 using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
 using ZuliCommon::GlobalCommon::ZuliPlatformSpecialSettings;
 
@@ -194,6 +199,19 @@ void GameRedCarpetSceneManger::GiveIdleSet(const std::shared_ptr<ZuliRoleIdleAni
 
 // Taps and drags
 
+Routine GameRedCarpetSceneManger::ShowAd() {
+  const auto facade = GamePluginManager::ShareManager();
+  auto verified = std::make_shared<bool>(!facade->IsParentalGateEnabled());
+  if (!*verified) {
+    ZuliAdController::AdPaused() = true;
+    std::function<void(bool)> answer = [verified](bool passed) { *verified = passed; };
+    auto gate = facade->ShowParentalGate(answer);
+    co_await gate;
+    ZuliAdController::AdPaused() = false;
+  }
+  if (*verified) ZuliAdController::TouchAd();
+}
+
 bool GameRedCarpetSceneManger::AllowSceneTouch() {
   return mPlayStatus == PlayStatus::FreeWalk && !mIsScreenshotCapturing && GameSceneManagerBase::AllowSceneTouch();
 }
@@ -204,7 +222,9 @@ bool GameRedCarpetSceneManger::ProcessSceneTapAfterBase(const TapGesture& gestur
   const auto hit = Raycast(mMainCamera->ScreenRay(gesture.position), mMainCamera->farPlane, kMarkerLayers);
   if (!hit || !hit->collider) return false;
   auto& object = hit->collider->Object();
-  if (object.Tag() == kMarkerTag) {
+  if (object.GetComponent<ZuliAdFadeDisplay>() && ZuliAdController::AdIsDisplaying()) {
+    StartRoutine(ShowAd());
+  } else if (object.Tag() == kMarkerTag) {
     if (const auto marker = object.GetComponent<GameSceneContentInteractionDatas>()) TapInteractionProgress(marker);
   }
   return true;

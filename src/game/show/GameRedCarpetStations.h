@@ -70,6 +70,7 @@ class GameSceneContentInteractionWallSign final : public GameRedCarpetStation {
  private:
   // Plays one flow drawn from the type's sequences and answers at once; `mAnimFlowIsPlaying` tells its end.
   void PlayFlow(int type);
+  Ref<Transform> PenBone() const;
 
   Ref<ZuliSceneRoleAnimationFlowController> mFlow;
   bool mAnimFlowIsPlaying = false;

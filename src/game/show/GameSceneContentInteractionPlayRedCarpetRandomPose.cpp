@@ -28,7 +28,9 @@ Routine GameSceneContentInteractionPlayRedCarpetRandomPose::Perform() {
   if (!camera || !targetTrans || !mCameraTempPos) co_return;
   HoldCamera(targetTrans->Parent() ? targetTrans->Parent()->Parent() : nullptr);
   camera->SetPosition(mCameraTempPos->Position());
-  targetTrans->LookAt(mCameraTempPos->Position());
+  // She turns to the photographers and stays upright.
+  const Vec3 spot = mCameraTempPos->Position();
+  targetTrans->LookAt({spot.x, targetTrans->Position().y, spot.z});
   camera->LookAt(targetTrans->TransformPoint(cameraFocusOffset));
 
   const auto player = HeroinePlayer();

@@ -33,6 +33,14 @@ void GameSceneContentInteractionWallSign::CleanRes() {
   signingTemplate = nullptr;
 }
 
+Ref<Transform> GameSceneContentInteractionWallSign::PenBone() const {
+  if (auto bone = targetChildTrans->Find(penBindBoneName)) return bone;
+  // A skeleton with a joint more along the arm still has the hand by its name.
+  const auto slash = penBindBoneName.rfind('/');
+  return targetChildTrans->FindDescendant(slash == std::string::npos ? penBindBoneName
+                                                                     : penBindBoneName.substr(slash + 1));
+}
+
 void GameSceneContentInteractionWallSign::PlayFlow(int type) {
   const auto* sequences = mData->AvailabelRoleAnimFlowClipInfos(static_cast<GameRedCarpetFlowClipType>(type));
   const auto controller = GameMainController::SharedController();
@@ -65,8 +73,7 @@ Routine GameSceneContentInteractionWallSign::Perform() {
   mFlow = Object().GetOrAddComponent<ZuliSceneRoleAnimationFlowController>();
 
   Ref<SceneObject> pen;
-  if (const auto bone = targetChildTrans->Find(penBindBoneName); bone && penTemplate)
-    pen = Own(Instantiate(penTemplate, bone));
+  if (const auto bone = PenBone(); bone && penTemplate) pen = Own(Instantiate(penTemplate, bone));
   const auto signature = signingTemplate ? Own(Instantiate(signingTemplate)) : nullptr;
   std::shared_ptr<Material> signing;
   if (signature) {

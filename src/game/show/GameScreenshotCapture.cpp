@@ -22,6 +22,7 @@
 #include "game/services/ShareManager.h"
 #include "game/shell/GameMainController.h"
 #include "game/shell/GameUISpriteIDButton.h"
+#include "game/show/GameUIPopupPhotoContent.h"
 #include "nimbo/AndroidPermissionsWrapper.h"
 
 namespace glimmora {
@@ -38,41 +39,8 @@ constexpr Color kMaskDimmed{0, 0, 0, 0.75f};
 constexpr Color kMaskClear{0, 0, 0, 0};
 constexpr int kWatermarkMarginDivisor = 64;
 
-enum ShareButton { Album = 81, Mail = 82, Contest = 83, Facebook = 84, SinaWeibo = 85, ShareSheet = 86 };
-
-// What the player is told when there is no photo to save or share.
-std::string FailureTextOf(int buttonId) {
-  switch (buttonId) {
-    case Facebook:
-      return "txt_prompt_info_share_facebook_failed";
-    case SinaWeibo:
-      return "txt_prompt_info_share_sinaweibo_failed";
-    default:
-      return "txt_prompt_info_share_photo_album_failed";
-  }
-}
-
 int Mix(int mark, int picture, float alpha) {
   return static_cast<int>(std::lround(alpha * static_cast<float>(mark) + (1 - alpha) * static_cast<float>(picture)));
-}
-
-// The localised text, or empty when the key has none.
-std::string TextOf(const std::string& key) {
-  std::string text = Localized(key);
-  return text == key ? std::string() : text;
-}
-
-std::string WithLink(const std::string& key, const std::string& link) {
-  const std::string text = TextOf(key);
-  return text.empty() ? text : text + " " + link;
-}
-
-AndroidPermissionsWrapper* Permissions() { return AndroidPermissionsWrapper::Instance(); }
-
-bool StorageIsGranted() {
-  auto* wrapper = Permissions();
-  return wrapper && wrapper->CheckSelfPermission(kReadStoragePermission) &&
-         wrapper->CheckSelfPermission(kWriteStoragePermission);
 }
 
 }  // namespace
@@ -96,28 +64,6 @@ void StampWatermark(Image& picture, const Image& watermark) {
       texel.a = static_cast<std::uint8_t>(Mix(255, texel.a, a));
     }
   }
-}
-
-// The photo view
-
-void GameUIPopupPhotoContent::Describe(Fields& fields) { fields.Add("photoBackground", photoBackground); }
-
-void GameUIPopupPhotoContent::SetTextureContent(std::shared_ptr<Texture> texture) {
-  if (!mUITexture) mUITexture = GetComponent<TextureWidget>();
-  if (!mUITexture) return;
-  mUITexture->SetMainTexture(texture);
-  const float width = texture ? static_cast<float>(texture->Width()) : static_cast<float>(ScreenWidth());
-  const float height = texture ? static_cast<float>(texture->Height()) : static_cast<float>(ScreenHeight());
-  StretchPopup(width * mUITexture->Size().y / (height * mUITexture->Size().x));
-}
-
-void GameUIPopupPhotoContent::StretchPopup(float pStretchRatio) {
-  if (pStretchRatio == 1 || !mUITexture) return;
-  const Vec2 size = mUITexture->Size();
-  const float width = std::trunc(size.x * pStretchRatio);
-  mUITexture->SetWidth(width);
-  if (!photoBackground) return;
-  if (const auto border = photoBackground->GetComponent<Widget>()) border->SetWidth(width + border->Size().y - size.y);
 }
 
 // The capture
@@ -219,13 +165,14 @@ void GameScreenshotCapture::SetUpButtons() {
   const bool music = mMainController->MusicIsOn();
   int count = 0;
   for (const auto& button : mPopup->GetComponentsInChildren<GameUISpriteIDButton>()) {
-    const int id = static_cast<int>(button->ButtonId());
-    if (id == ShareSheet && ZuliPlatformSpecialSettings::IsIOS5()) {
+    const GameButtonId id = button->ButtonId();
+    if (id == GameButtonId::Share_Btn && ZuliPlatformSpecialSettings::IsIOS5()) {
       button->Object().SetActive(false);
       mNeedSaveToAlbum = true;
       continue;
     }
-    if ((id == SinaWeibo && !(social && gfw)) || (id == Facebook && !(social && !gfw))) {
+    if ((id == GameButtonId::Share_SinaWeibo && !(social && gfw)) ||
+        (id == GameButtonId::Share_Facebook && !(social && !gfw))) {
       button->Object().SetActive(false);
       continue;
     }
@@ -305,138 +252,6 @@ void GameScreenshotCapture::OnPopupOutsideClicked() {
 void GameScreenshotCapture::OnPreviewPopupDisappeared(ZuliUITransitionPlayer& /*player*/) {
   if (mNeedSaveToAlbum) SavePhoto(mMainController->ScreenshotPath());
   mPreviewPopupIsShowing = false;
-}
-
-// The buttons
-
-void GameScreenshotCapture::OnPreviewPopupButtonClicked(Button& button) {
-  if (!mPreviewPopupIsShowing || mContentIsShareing) return;
-  const auto* identified = dynamic_cast<const GameUISpriteIDButton*>(&button);
-  if (identified) StartRoutine(ShareContentByButton(static_cast<int>(identified->ButtonId())));
-}
-
-void GameScreenshotCapture::OnPreviewPopupButtonPressed(Button& button, bool isDown) {
-  if (mPreviewPopupIsShowing && !mContentIsShareing) button.SetPressed(isDown);
-}
-
-Routine GameScreenshotCapture::ShareContentByButton(int buttonId) {
-  mContentIsShareing = true;
-  if (!mPhotoIsWritten && buttonId >= Album && buttonId <= ShareSheet) {
-    ReportMissingPhoto(buttonId);
-  } else if (buttonId >= Mail && buttonId <= SinaWeibo) {
-    auto share = VerifyParentalGateAndShareContentByButton(buttonId);
-    co_await share;
-  } else if (buttonId == ShareSheet) {
-    if (const auto sheet = ShareManager::Instance()) {
-      sheet->ShareScreenShot(mMainController->ScreenshotPath(), "subject", "text", "choose share method");
-    }
-  } else if (buttonId == Album) {
-    SavePhoto(mMainController->ScreenshotPath());
-  }
-  mContentIsShareing = false;
-}
-
-Routine GameScreenshotCapture::VerifyParentalGateAndShareContentByButton(int buttonId) {
-  auto verified = std::make_shared<bool>(!mPluginManager->IsParentalGateEnabled());
-  if (!*verified) {
-    std::function<void(bool)> answer = [verified](bool passed) { *verified = passed; };
-    auto gate = mPluginManager->ShowParentalGate(answer);
-    co_await gate;
-  }
-  if (!*verified) co_return;
-  auto share = ShareByButton(buttonId);
-  co_await share;
-}
-
-Routine GameScreenshotCapture::ShareByButton(int buttonId) {
-  const std::string path = mMainController->ScreenshotPath();
-  auto& facade = *mPluginManager;
-  if (buttonId == Mail) {
-    const std::string content = TextOf("txt_share_mail_content");
-    auto share =
-        facade.ShareContentByMail(path, Localized("txt_share_mail_title"),
-                                  content.empty() ? content : content + " " + facade.AppHyperlink() + "<br>", true, "");
-    co_await share;
-  } else if (buttonId == Contest) {
-    auto share =
-        facade.ShareContentByMail(path, Localized("txt_share_contest_title"), TextOf("txt_share_contest_content"), true,
-                                  Localized("txt_share_contest_toaddress"));
-    co_await share;
-  } else if (buttonId == Facebook) {
-    auto share = facade.ShareContentByFacebook(path, Localized("txt_share_facebook_title"),
-                                               WithLink("txt_share_facebook_content", facade.AppLink()));
-    co_await share;
-  } else if (buttonId == SinaWeibo) {
-    auto share = facade.ShareContentBySinaWeibo(path, Localized("txt_share_sinaweibo_title"),
-                                                WithLink("txt_share_sinaweibo_content", facade.AppLink()));
-    co_await share;
-  }
-}
-
-// The album
-
-void GameScreenshotCapture::ReportMissingPhoto(int buttonId) const {
-  LogError("GameScreenshotCapture: there is no photo at {} to save or share", mMainController->ScreenshotPath());
-  if (mPluginManager) mPluginManager->ShowPromptMessage(Localized(FailureTextOf(buttonId)));
-}
-
-void GameScreenshotCapture::SavePhoto(const std::string& photoPath) {
-  if (!mPhotoIsWritten) {
-    ReportMissingPhoto(Album);
-  } else if (StorageIsGranted()) {
-    mAlbumSave = StartRoutine(mPluginManager->PhotoAlbumSaveImage(photoPath));
-  } else {
-    RequestCameraPermissions();
-  }
-}
-
-void GameScreenshotCapture::RequestCameraPermissions() {
-  auto* wrapper = Permissions();
-  if (!wrapper) return;
-  mPermissionAnswer = wrapper->OnRequestPermissionsResultEvent.Add(
-      [this](const std::vector<std::string>& permissions, const std::vector<bool>& isGranted) {
-        HandlePermissionRequest(permissions, isGranted);
-      });
-  {
-    const std::scoped_lock lock(mLock);
-    mWaitsForPermission = true;
-  }
-  wrapper->RequestPermissions({kReadStoragePermission, kWriteStoragePermission});
-}
-
-void GameScreenshotCapture::HandlePermissionRequest(const std::vector<std::string>& permissions,
-                                                    const std::vector<bool>& isGranted) {
-  mPermissionAnswer.reset();
-  const bool granted = WasPermissionGranted(kReadStoragePermission, permissions, isGranted) &&
-                       WasPermissionGranted(kWriteStoragePermission, permissions, isGranted);
-  const std::scoped_lock lock(mLock);
-  if (granted) {
-    _savePhotoOnNextUpdate = true;
-  } else {
-    mWaitsForPermission = false;
-  }
-}
-
-void GameScreenshotCapture::OnAfterFrame() {
-  bool save = false;
-  {
-    const std::scoped_lock lock(mLock);
-    save = std::exchange(_savePhotoOnNextUpdate, false);
-  }
-  if (save) StartAlbumSave();
-}
-
-void GameScreenshotCapture::StartAlbumSave() {
-  if (mPluginManager && mMainController) {
-    mAlbumSave = StartRoutine(mPluginManager->PhotoAlbumSaveImage(mMainController->ScreenshotPath()));
-  }
-  const std::scoped_lock lock(mLock);
-  mWaitsForPermission = false;
-}
-
-bool GameScreenshotCapture::WaitsForPermission() {
-  const std::scoped_lock lock(mLock);
-  return mWaitsForPermission;
 }
 
 }  // namespace glimmora

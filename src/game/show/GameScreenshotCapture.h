@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Image.h"
+#include "game/shell/GameSceneId.h"
 
 namespace glimmora {
 
@@ -29,19 +30,6 @@ class ZuliUITransitionPlayer;
 // Blends the watermark into the picture's bottom-right corner, with margins of a 64th of its size; a picture less
 // than twice as large as the mark in either direction stays as it is.
 void StampWatermark(Image& picture, const Image& watermark);
-
-// The photo view of the preview popup: it takes the photo's aspect ratio, and its border follows.
-class GameUIPopupPhotoContent final : public Component {
- public:
-  void SetTextureContent(std::shared_ptr<Texture> texture);
-  void StretchPopup(float pStretchRatio);
-  void Describe(Fields& fields) override;
-
-  Ref<SceneObject> photoBackground;
-
- private:
-  Ref<TextureWidget> mUITexture;
-};
 
 // One photo of the 3D scene: shot at the end of a frame, watermarked, written as a PNG, flashed, and shown in a
 // popup whose buttons save or share it. When the popup has closed it tells its owner and destroys itself. Destroyed
@@ -80,9 +68,9 @@ class GameScreenshotCapture final : public Component {
   Image CaptureScreen(const Camera& camera, int width, int height) const;
   void BuildPopup(const std::shared_ptr<Texture>& picture);
   void SetUpButtons();
-  Routine ShareContentByButton(int buttonId);
-  Routine VerifyParentalGateAndShareContentByButton(int buttonId);
-  Routine ShareByButton(int buttonId);
+  Routine ShareContentByButton(GameButtonId buttonId);
+  Routine VerifyParentalGateAndShareContentByButton(GameButtonId buttonId);
+  Routine ShareByButton(GameButtonId buttonId);
   void OnPreviewPopupAppeared(ZuliCommon::GlobalCommon::ZuliUITransitionPlayer& /*player*/) {}
   void OnPreviewPopupDisappeared(ZuliCommon::GlobalCommon::ZuliUITransitionPlayer& player);
   void OnPreviewPopupButtonClicked(Button& button);
@@ -91,7 +79,7 @@ class GameScreenshotCapture final : public Component {
   // Unhooks and removes the popup, and gives back the mask and the popup slot.
   void TearDown();
   void StartAlbumSave();
-  void ReportMissingPhoto(int buttonId) const;
+  void ReportMissingPhoto(GameButtonId buttonId) const;
   bool WaitsForPermission();
 
   bool mFlashIsShowing = false;

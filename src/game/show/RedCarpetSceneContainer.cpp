@@ -33,19 +33,26 @@ void RedCarpetSceneContainer::OnWake() {
   isLoaded = true;
 }
 
-void SceneCameraFieldOfView::Describe(Fields& fields) { fields.Add("fieldOfView", fieldOfView); }
+void SceneCameraFieldOfView::Describe(Fields& fields) {
+  fields.Add("fieldOfView", fieldOfView);
+  fields.Add("addedLayers", addedLayers);
+}
 
 void SceneCameraFieldOfView::OnWake() {
   const auto camera = Camera::Main();
   if (!camera) return;
   mOriginalFieldOfView = camera->fieldOfView;
+  mOriginalLayers = camera->cullingMask;
   camera->fieldOfView = fieldOfView;
+  camera->cullingMask |= addedLayers;
   mChanged = true;
 }
 
 void SceneCameraFieldOfView::OnDestroy() {
   const auto camera = Camera::Main();
-  if (mChanged && camera) camera->fieldOfView = mOriginalFieldOfView;
+  if (!mChanged || !camera) return;
+  camera->fieldOfView = mOriginalFieldOfView;
+  camera->cullingMask = mOriginalLayers;
 }
 
 }  // namespace glimmora

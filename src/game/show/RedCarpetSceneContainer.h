@@ -30,12 +30,14 @@ class RedCarpetSceneContainer final : public Component {
   void OnWake() override;
 };
 
-// Widens the main camera's view while its level is loaded, and gives back the view it found.
+// Widens the main camera's view while its level is loaded, and lets it see the layers of the level's tappable
+// things; it gives back what it found.
 class SceneCameraFieldOfView final : public Component {
  public:
   void Describe(Fields& fields) override;
 
   float fieldOfView = 40;
+  LayerMask addedLayers = 0;
 
  protected:
   void OnWake() override;
@@ -43,6 +45,7 @@ class SceneCameraFieldOfView final : public Component {
 
  private:
   float mOriginalFieldOfView = 0;
+  LayerMask mOriginalLayers = 0;
   bool mChanged = false;
 };
 

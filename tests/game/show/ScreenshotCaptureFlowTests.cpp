@@ -13,8 +13,6 @@
 namespace glimmora {
 namespace {
 
-using testing::HasSubstr;
-
 // The capture in the shell's small game, with a popup of one album button and a phone whose storage permission the
 // test grants or not.
 class CaptureFlow : public ShellTest {
@@ -41,7 +39,7 @@ class CaptureFlow : public ShellTest {
   }
 
   Ref<GameScreenshotCapture> Capture(bool saveAtClosing) {
-    const auto made = Build(R"({"template": "capture"})")->GetComponent<GameScreenshotCapture>();
+    auto made = Build(R"({"template": "capture"})")->GetComponent<GameScreenshotCapture>();
     made->SetIsSaveToAlbum(saveAtClosing);
     made->onScreenshotProcessFinished.Add(made.Get(), [this] { ++finished; });
     return made;

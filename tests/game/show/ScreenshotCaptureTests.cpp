@@ -3,6 +3,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "game/show/GameScreenshotCapture.h"
+#include "game/show/GameUIPopupPhotoContent.h"
 #include "support/WorldTest.h"
 
 namespace glimmora {
