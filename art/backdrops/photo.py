@@ -317,3 +317,10 @@ def picture(out, name):
     image = svg.render(BACKDROPS[name](), VIEW, SHARP)
     svg.save(image, out / f"{name}.jpg")
     svg.save(image.resize(SMALL_SIZE, Image.LANCZOS), out / f"{name}_1x.jpg")
+
+
+@job(area="photo")
+def embedded(out):
+    """The backdrop that ships with the studio itself, for when none of the catalogue's comes."""
+    image = svg.render(garden(), VIEW, SHARP)
+    svg.save(image.resize(SMALL_SIZE, Image.LANCZOS), out / "photo_studio_embedded_bg.jpg")

@@ -39,6 +39,10 @@ size_t TakeSetup(const std::vector<Step>& steps, glimmora::PlaytestSetup& setup,
       // A configuration of the publisher's SDK, below the streaming folder.
       step.ExpectWords(2);
       setup.settings["publisher_config"] = setup.contentFolder + "/streaming/" + std::string(step.Word(1));
+    } else if (step.Word(0) == "setting") {
+      // One entry of the settings file, such as a camera: "setting camera_back test:bars".
+      step.ExpectWords(3);
+      setup.settings[std::string(step.Word(1))] = std::string(step.Word(2));
     } else if (step.Word(0) == "api") {
       step.ExpectWords(2);
       setup.apiLevel = step.Integer(1);
@@ -54,7 +58,8 @@ size_t TakeSetup(const std::vector<Step>& steps, glimmora::PlaytestSetup& setup,
 
 // Every step is known before the game starts.
 void CheckKnown(const Step& step) {
-  if (step.Word(0) == "screen" || step.Word(0) == "seed" || step.Word(0) == "api" || step.Word(0) == "publisher") {
+  if (step.Word(0) == "screen" || step.Word(0) == "seed" || step.Word(0) == "api" || step.Word(0) == "publisher" ||
+      step.Word(0) == "setting") {
     throw StepFailure("must come before every other step");
   }
   if (!glimmora::Playtest::FindStep(step)) throw StepFailure(fmt::format("\"{}\" is no step", step.Word(0)));

@@ -4,6 +4,8 @@
 #include "game/show/ColorfulFirework.h"
 #include "game/show/GameCupSceneManager.h"
 #include "game/show/GameMusicSignController.h"
+#include "game/show/GamePhotoSceneBgController.h"
+#include "game/show/GamePhotoSceneManager.h"
 #include "game/show/GameRedCarpetSceneManger.h"
 #include "game/show/GameRedCarpetStations.h"
 #include "game/show/GameSceneContentInteractionKinds.h"
@@ -22,6 +24,9 @@ void RegisterShowComponents(ComponentRegistry& registry) {
   registry.Add<GameColorfulFireworkPlayer>();
   registry.Add<GameCupSceneManager>();
   registry.Add<GameMusicSignController>();
+  registry.Add<GamePhotoGrid>();
+  registry.Add<GamePhotoSceneBgController>();
+  registry.Add<GamePhotoSceneManager>();
   registry.Add<GameRedCarpetSceneManger>();
   registry.Add<GameSceneContentInteractionArea>();
   registry.Add<GameSceneContentInteractionDatas>();
