@@ -91,6 +91,9 @@ Routine GameMainController::WaitFor(bool GameMainController::*flag) {
 }
 
 Routine GameMainController::SceneSwitchTransition() {
+  // Switches never overlap: a scene that leaves while the last switch still runs waits for that one's end.
+  Routine previous = WaitFor(&GameMainController::mSceneSwitchTransitionFinished);
+  co_await previous;
   mSceneSwitchTransitionFinished = false;
   mSceneTransitionIsPlaying = true;
   Routine cover = CoverScreen();

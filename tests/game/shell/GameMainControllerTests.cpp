@@ -85,6 +85,32 @@ TEST_F(MainController, ASwitchCoversTheScreenAndTheBackKeyWaitsUntilItHasEnded) 
   EXPECT_EQ(Logged("create new scene :Main"), 2);
 }
 
+TEST_F(MainController, ASceneThatLeavesWhileTheSwitchRunsWaitsForItsEnd) {
+  Boot();
+  RunSeconds(1);
+  Tap(kStartButton);
+  ASSERT_TRUE(RunUntil([&] {
+    return SceneId() == GameSceneId::Map && Scene()->Status() == ZuliSceneManagerBase::SceneStatus::ScenePlay;
+  }));
+  TakeTheMissingDresser();
+  ASSERT_FALSE(controller->SceneSwitchTransitionFinished());
+  // The map ends its play behind the curtain, as its home button would.
+  controller->WillSwitchNextScene(GameSceneId::Main);
+  static_cast<ZuliSceneManagerBase&>(*Scene()).PlayEnd();
+  int mostCurtains = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    int curtains = 0;
+    for (const auto& object : World::Current().Objects())
+      curtains += object->IsActiveInHierarchy() && object->Name() == "Curtain";
+    mostCurtains = std::max(mostCurtains, curtains);
+    return Plays(GameSceneId::Main) && controller->SceneSwitchTransitionFinished();
+  }));
+  EXPECT_EQ(mostCurtains, 1);
+  RunSeconds(1);
+  EXPECT_FALSE(FindObject("Curtain"));
+  EXPECT_EQ(Logged("create new scene :"), 3);
+}
+
 TEST_F(MainController, MusicOffSilencesTheMixAndEveryClick) {
   Boot();
   RunSeconds(1);
