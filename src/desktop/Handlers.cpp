@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -13,7 +15,17 @@
 namespace glimmora {
 namespace {
 
-bool IsAddress(std::string_view text) { return Contains(text, "://") || text.substr(0, 7) == "mailto:"; }
+// An address begins with its scheme, so none can begin with a dash and pass for an option.
+bool IsAddress(std::string_view text) {
+  if (text.substr(0, 7) == "mailto:") return true;
+  const size_t end = text.find("://");
+  if (end == std::string_view::npos || end == 0 || !std::isalpha(static_cast<unsigned char>(text.front()))) {
+    return false;
+  }
+  return std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '.' || c == '-';
+  });
+}
 
 std::string AbsolutePath(const std::string& path) {
   std::error_code ignored;
