@@ -36,7 +36,7 @@ Ref<GameDressCategoryBar::Button> GameDressCategoryBar::AddButton(const std::sha
                                                                   const std::shared_ptr<Atlas>& atlas,
                                                                   UICategory* category) const {
   const auto grid = PanelGrid();
-  if (!grid || !buttonTemplate) return nullptr;
+  if (!grid || !buttonTemplate || !category) return nullptr;
   const auto object = ZuliGlobalDefs::AddChild(&grid->Object(), buttonTemplate);
   auto button = object ? object->GetComponent<Button>() : nullptr;
   if (!button) {

@@ -237,7 +237,8 @@ bool GameMakeUpSceneManager::ProcessSceneDragAfterBase(const DragGesture& gestur
         SetEyelashAlpha(kFadedEyelashAlpha);
         mEyelashFaded = true;
       }
-      if (resTarget && mMakeUpMode && IsPaintCategory(mCurrItemDataName) && HitsObject(resTarget, gesture.position)) {
+      if (resTarget && mMainCamera && mMakeUpMode && IsPaintCategory(mCurrItemDataName) &&
+          HitsObject(resTarget, gesture.position)) {
         mIsMakeuping = true;
         StopTweens(Ref<Transform>(&resTarget->Trans()));
         const Vec3 place = resTarget->Trans().Position();
