@@ -199,23 +199,6 @@ void GameMakeUpSceneManager::InitUI() {
   }
 }
 
-void GameMakeUpSceneManager::WireSceneButtons(bool wire) {
-  if (!mUiRootTrans) return;
-  const bool music = ZuliGlobalDefs::Settings_MusicIsOn();
-  auto& root = mUiRootTrans->Object();
-  const auto clickSound = [music](Component& button) {
-    if (const auto sound = button.GetComponent<ClickSound>()) sound->SetEnabled(music);
-  };
-  for (const auto& button : root.GetComponentsInChildren<GameUISpriteIDButton>(Among::All)) {
-    WireButton(*button, wire);
-    clickSound(*button);
-  }
-  for (const auto& button : root.GetComponentsInChildren<GameUISwitchSpriteIDButton>(Among::All)) {
-    WireButton(*button, wire);
-    clickSound(*button);
-  }
-}
-
 void GameMakeUpSceneManager::CleanUI() {
   mNeedMatchedUIAtlas = nullptr;
   if (mIconPanel.UiPanel()) SwitchUiDressIconButtons(nullptr);

@@ -119,7 +119,6 @@ class GameMakeUpSceneManager final : public GameSceneManagerBase {
   void HidePanelForRebuild(bool rebuildBar);
   void PrepareDressIcons();
   std::shared_ptr<Template> IconTemplateOf(const std::string& category) const;
-  void WireSceneButtons(bool wire);
   void OnDressCategoryButtonClicked(CategoryWidget& pItem);
   void OnDressCategoryButtonPressed(CategoryWidget& /*pItem*/, bool /*pIsDown*/) {}
   void OnDressIconItemClicked(IconWidget& pItem);

@@ -214,23 +214,6 @@ void GameSpaSceneManager::InitUI() {
   }
 }
 
-void GameSpaSceneManager::WireSceneButtons(bool wire) {
-  if (!mUiRootTrans) return;
-  const bool music = ZuliGlobalDefs::Settings_MusicIsOn();
-  auto& root = mUiRootTrans->Object();
-  const auto clickSound = [music](Component& button) {
-    if (const auto sound = button.GetComponent<ClickSound>()) sound->SetEnabled(music);
-  };
-  for (const auto& button : root.GetComponentsInChildren<GameUISpriteIDButton>(Among::All)) {
-    WireButton(*button, wire);
-    clickSound(*button);
-  }
-  for (const auto& button : root.GetComponentsInChildren<GameUISwitchSpriteIDButton>(Among::All)) {
-    WireButton(*button, wire);
-    clickSound(*button);
-  }
-}
-
 void GameSpaSceneManager::CleanUI() {
   mNeedMatchedUIAtlas = nullptr;
   if (mCategoryBar.UiPanel()) mCategoryBar.RemoveButtons();

@@ -125,7 +125,6 @@ class GameSpaSceneManager final : public GameSceneManagerBase {
   void SaveTints();
   void GiveTints() const;
   Ref<SkinnedMeshRenderer> FindCurDressedStyleMeshRenderer(const std::string& categoryName) const;
-  void WireSceneButtons(bool wire);
 
   // Steps
   void SwitchMakeupStep(int pStepIndex);

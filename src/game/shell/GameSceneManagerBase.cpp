@@ -90,6 +90,15 @@ void GameSceneManagerBase::WireButton(GameUISwitchSpriteIDButton& button, bool w
   }
 }
 
+void GameSceneManagerBase::WireSceneButtons(bool wire) {
+  if (!mUiRootTrans) return;
+  auto& root = mUiRootTrans->Object();
+  for (const auto& button : root.GetComponentsInChildren<GameUISpriteIDButton>(Among::All)) WireButton(*button, wire);
+  for (const auto& button : root.GetComponentsInChildren<GameUISwitchSpriteIDButton>(Among::All)) {
+    WireButton(*button, wire);
+  }
+}
+
 void GameSceneManagerBase::PlayAudio(const ZuliRoleIdleAnimAudioData* entry) {
   if (!ZuliCommon::GlobalCommon::ZuliGlobalDefs::Settings_MusicIsOn()) return;
   Object().GetOrAddComponent<AudioSource>();

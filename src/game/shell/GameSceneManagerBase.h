@@ -51,6 +51,8 @@ class GameSceneManagerBase : public ZuliSceneManagerBase {
   // Subscribes the button's click and press to this scene, or unsubscribes them.
   void WireButton(GameUISpriteIDButton& button, bool wire);
   void WireButton(GameUISwitchSpriteIDButton& button, bool wire);
+  // The same for every button under the scene's UI root, hidden ones included.
+  void WireSceneButtons(bool wire);
   // The analytics name of the scene; empty for none.
   std::string AnalyticsName() const;
 

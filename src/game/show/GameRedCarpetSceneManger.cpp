@@ -141,15 +141,6 @@ void GameRedCarpetSceneManger::ProcessWhenSceneInited() {
 
 // UI
 
-void GameRedCarpetSceneManger::WireSceneButtons(bool wire) {
-  if (!mUiRootTrans) return;
-  auto& root = mUiRootTrans->Object();
-  for (const auto& button : root.GetComponentsInChildren<GameUISpriteIDButton>(Among::All)) WireButton(*button, wire);
-  for (const auto& button : root.GetComponentsInChildren<GameUISwitchSpriteIDButton>(Among::All)) {
-    WireButton(*button, wire);
-  }
-}
-
 void GameRedCarpetSceneManger::InitUI() {
   GameSceneManagerBase::InitUI();
   WireSceneButtons(true);

@@ -93,7 +93,6 @@ class GameRedCarpetSceneManger final : public GameSceneManagerBase {
   bool ProcessButtonClick(const IGameUIButtonIdentifier& button) override;
 
  private:
-  void WireSceneButtons(bool wire);
   void ReleaseUIAtlas();
   void TakeRegistry();
   void SetUpHeroine();
