@@ -5,6 +5,7 @@
 #include "desktop/DesktopDevice.h"
 #include "engine/assets/Files.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
 #include "playtest/Playtest.h"
 
 namespace glimmora {
@@ -32,6 +33,19 @@ void StepUntilLog(Playtest& test, const Step& step) {
   step.ExpectWords(3);
   const std::string& text = step.Word(2);
   test.RunUntil([&] { return test.WasLogged(text); }, fmt::format("a line with \"{}\"", text));
+}
+
+void StepUntilText(Playtest& test, const Step& step) {
+  step.ExpectWords(4);
+  const std::string& name = step.Word(2);
+  const std::string& text = step.Word(3);
+  test.RunUntil(
+      [&] {
+        const auto object = FindObject(name);
+        const auto label = object ? object->GetComponent<Label>() : nullptr;
+        return label && label->IsActiveAndEnabled() && label->Text() == text;
+      },
+      fmt::format("\"{}\" showing \"{}\"", name, text));
 }
 
 void StepTap(Playtest& test, const Step& step) {
@@ -90,6 +104,7 @@ void AddGenericSteps() {
   Playtest::AddStep("wait", StepWait);
   Playtest::AddStep("until object", StepUntilObject);
   Playtest::AddStep("until log", StepUntilLog);
+  Playtest::AddStep("until text", StepUntilText);
   Playtest::AddStep("tap", StepTap);
   Playtest::AddStep("drag", StepDrag);
   Playtest::AddStep("pinch", StepPinch);
