@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,6 +49,7 @@ class Playtest {
   static constexpr int kFramesPerSecond = 60;
   static constexpr float kFrameSeconds = 1.f / kFramesPerSecond;
   static constexpr float kUntilSeconds = 120;
+  static constexpr std::chrono::seconds kUntilRealTime{5};
 
   explicit Playtest(PlaytestSetup setup);
   ~Playtest();
