@@ -39,6 +39,8 @@ struct MonkeyHooks {
   std::function<bool()> isSwitching;
   // Rises each time the game responds to a touch or key. Without it, what the game logs counts.
   std::function<int()> responses;
+  // Whether the back key would quit without asking, as it does on the splash.
+  std::function<bool()> backQuits;
 };
 
 // Runs the real game, with no display and on a virtual clock, for the steps of one script.
