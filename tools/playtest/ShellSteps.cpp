@@ -2,6 +2,7 @@
 
 #include "engine/core/Names.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameMainController.h"
@@ -76,6 +77,31 @@ void StepPress(Playtest& test, const Step& step) {
   throw StepFailure(fmt::format("no button {} shows", step.Word(1)));
 }
 
+// Until a label that shows begins with the text, such as the splash's "Extracting files...".
+void StepUntilText(Playtest& test, const Step& step) {
+  step.ExpectWords(3);
+  const std::string& text = step.Word(2);
+  test.RunUntil(
+      [&] {
+        for (const auto& label : FindComponents<Label>()) {
+          if (label->IsActiveAndEnabled() && label->Text().starts_with(text)) return true;
+        }
+        return false;
+      },
+      fmt::format("a label with \"{}\"", text));
+}
+
+// No active object of that name, such as a hint that was used.
+void StepExpectHidden(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  if (FindObject(step.Word(2))) throw StepFailure(fmt::format("\"{}\" shows", step.Word(2)));
+}
+
+void StepRestart(Playtest& test, const Step& step) {
+  step.ExpectWords(1);
+  test.Restart();
+}
+
 void StepExpectScene(Playtest& /*test*/, const Step& step) {
   step.ExpectWords(3);
   const auto scene = NamedValue<GameSceneId>(step, 2, "scene");
@@ -97,6 +123,9 @@ void StepExpectPopularity(Playtest& /*test*/, const Step& step) {
 void AddShellSteps() {
   Playtest::AddStep("until scene", StepUntilScene);
   Playtest::AddStep("press", StepPress);
+  Playtest::AddStep("until text", StepUntilText);
+  Playtest::AddStep("expect hidden", StepExpectHidden);
+  Playtest::AddStep("restart", StepRestart);
   Playtest::AddStep("expect scene", StepExpectScene);
   Playtest::AddStep("expect popularity", StepExpectPopularity);
 }
