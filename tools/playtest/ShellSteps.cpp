@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "game/services/GamePluginManager.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameMainController.h"
 #include "game/shell/GameSceneManagerBase.h"
@@ -97,6 +98,14 @@ void StepExpectHidden(Playtest& /*test*/, const Step& step) {
   if (FindObject(step.Word(2))) throw StepFailure(fmt::format("\"{}\" shows", step.Word(2)));
 }
 
+// "expect indicator shows" or "expect indicator hidden": the busy indicator of a switch on a small screen.
+void StepExpectIndicator(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  if (step.Word(2) != "shows" && step.Word(2) != "hidden") throw StepFailure("the indicator shows or is hidden");
+  const bool shows = GamePluginManager::ShareManager()->IndicatorIsShowing();
+  if (shows != (step.Word(2) == "shows")) throw StepFailure(shows ? "the indicator shows" : "the indicator is hidden");
+}
+
 void StepRestart(Playtest& test, const Step& step) {
   step.ExpectWords(1);
   test.Restart();
@@ -125,6 +134,7 @@ void AddShellSteps() {
   Playtest::AddStep("press", StepPress);
   Playtest::AddStep("until text", StepUntilText);
   Playtest::AddStep("expect hidden", StepExpectHidden);
+  Playtest::AddStep("expect indicator", StepExpectIndicator);
   Playtest::AddStep("restart", StepRestart);
   Playtest::AddStep("expect scene", StepExpectScene);
   Playtest::AddStep("expect popularity", StepExpectPopularity);
