@@ -1,3 +1,4 @@
+#include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimPlayerData.h"
 #include "engine/audio/AudioSource.h"
 #include "game/shell/GameMapSceneManager.h"
@@ -13,7 +14,21 @@ class GameSceneBase : public ShellTest {};
 class AlwaysTouchable final : public GameSceneManagerBase {
  public:
   using GameSceneManagerBase::ProcessButtonClick;
+  using GameSceneManagerBase::RequestCleanAssets;
 };
+
+TEST_F(GameSceneBase, ACleanUpThatASceneAsksForOutlivesTheScene) {
+  Boot();
+  RunSeconds(1);
+  const int runs = Logged("]CleanUnusedAssets : ");
+  const auto scene = Spawn<AlwaysTouchable>("Leaving");
+  scene->SetMainController(controller.Get());
+  scene->RequestCleanAssets();
+  ASSERT_TRUE(ZuliCommon::GlobalCommon::ZuliGlobalDefs::AssetIsCleaning());
+  DestroyNow(&scene->Object());
+  ASSERT_TRUE(RunUntil([] { return !ZuliCommon::GlobalCommon::ZuliGlobalDefs::AssetIsCleaning(); }));
+  EXPECT_EQ(Logged("]CleanUnusedAssets : "), runs + 1);
+}
 
 TEST_F(GameSceneBase, ACommonButtonAfterTheEndOfPlayChangesNoTarget) {
   Boot();
