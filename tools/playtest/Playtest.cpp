@@ -88,18 +88,31 @@ int FramesFor(float seconds) {
 
 }  // namespace
 
-Playtest::Playtest(PlaytestSetup setup) : mHome(MakeHome()), mDice(setup.seed) {
+Playtest::Playtest(PlaytestSetup setup)
+    : mHome(MakeHome()), mSetup(std::move(setup)), mDice(mSetup.seed), mRealTime(mSetup.realTime) {
   mListener.emplace([this](LogLevel level, std::string_view line) {
     const std::scoped_lock lock(mLogMutex);
     ++mLinesLogged;
     mLinesSinceInput.emplace_back(line);
     if (level == LogLevel::Fault) mFaults.emplace_back(line);
   });
-  mGame = std::make_unique<Game>(SetupOf(setup, mHome));
-  SeedRandom(setup.seed);
-  mGame->TheScreen().SetDrawing(setup.drawEveryFrame);
+  StartGame();
+}
+
+void Playtest::StartGame() {
+  mGame = std::make_unique<Game>(SetupOf(mSetup, mHome));
+  SeedRandom(mSetup.seed);
+  mGame->TheScreen().SetDrawing(mSetup.drawEveryFrame);
   // Frames are drawn, and measured, without anti-aliasing; shots and the game's photos have it.
   mGame->TheScreen().SetAntiAliasing(false);
+}
+
+void Playtest::Restart() {
+  NoteInput();
+  mGame->SetPaused(true);
+  mGame.reset();
+  ThrowOnFault();
+  StartGame();
 }
 
 Playtest::~Playtest() {
@@ -261,6 +274,12 @@ std::string Playtest::Report() {
 }
 
 void Playtest::RunFrame() {
+  if (mRealTime) {
+    std::this_thread::sleep_until(mNextFrame);
+    mNextFrame =
+        std::max(mNextFrame, std::chrono::steady_clock::now()) +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+  }
   const auto start = std::chrono::steady_clock::now();
   mGame->RunFrame(kFrameSeconds);
   const double total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

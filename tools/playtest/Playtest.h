@@ -25,6 +25,9 @@ struct PlaytestSetup {
   int apiLevel = 29;
   // Draws every frame, not only for shots.
   bool drawEveryFrame = false;
+  // Plays no faster than the virtual clock, so that work on other threads, such as a download, takes as many frames
+  // as it would on a phone.
+  bool realTime = false;
   // Holds boot/, streaming/ and expansion/.
   std::string contentFolder;
   // These replace what the settings file says.
@@ -94,6 +97,10 @@ class Playtest {
   // The line of JSON for `report`, on the frames since the last.
   std::string Report();
 
+  // Closes the game as its window's closing would, pausing it first, and starts it again from level 0 in the same
+  // home, so that what it stored is there.
+  void Restart();
+
   // Ends the game, and fails on a fault that came since the last frame or while it ended.
   void Finish();
 
@@ -103,11 +110,13 @@ class Playtest {
     double draw;
   };
 
+  void StartGame();
   void RunFrame();
   void ThrowOnFault();
   void NoteInput();
 
   std::string mHome;
+  PlaytestSetup mSetup;
   std::unique_ptr<Game> mGame;
   std::mt19937 mDice;
   MonkeyHooks mMonkey;
@@ -121,6 +130,8 @@ class Playtest {
 
   std::vector<Sample> mSamples;
   std::optional<double> mFloorMilliseconds;
+  bool mRealTime = false;
+  std::chrono::steady_clock::time_point mNextFrame;
 };
 
 }  // namespace glimmora

@@ -528,7 +528,7 @@ void GameMakeUpSceneManager::RemoveProps() {
   }
   resTarget = nullptr;
   resPoint = nullptr;
-  StartRoutine(ZuliGlobalDefs::CleanUnusedAssets());
+  RequestCleanAssets();
 }
 
 // The tool of the current paint category slides in; a first choice of an eye or rouge tool shows its hint.

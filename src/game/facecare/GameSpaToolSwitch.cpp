@@ -77,7 +77,7 @@ void GameSpaSceneManager::RemoveProps() {
   resTarget = nullptr;
   mCukeTargetR = nullptr;
   mCukeTargetL = nullptr;
-  StartRoutine(ZuliGlobalDefs::CleanUnusedAssets());
+  RequestCleanAssets();
 }
 
 // Cucumbers on her face go back to the tray.
