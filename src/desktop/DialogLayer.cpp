@@ -39,7 +39,8 @@ constexpr Color kPicturePlace{0.97f, 0.90f, 0.95f, 1};
 constexpr float kPressedShade = 0.82f;
 constexpr Color kToastColor{0.33f, 0.20f, 0.38f, 0.88f};
 constexpr float kToastSize = 26;
-constexpr float kToastBottom = 90;
+// Low enough to leave a row of buttons along the bottom in sight.
+constexpr float kToastBottom = 24;
 // The small spinner, which keeps clear of a text just below the screen's middle.
 constexpr int kSpinnerDots = 8;
 constexpr float kSpinnerRadius = 13;
