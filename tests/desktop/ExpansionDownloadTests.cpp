@@ -111,8 +111,15 @@ TEST_F(ExpansionDownloadThreads, FailsAtOnceWithoutAnAddressOrWhereNothingCanBeW
 TEST_F(ExpansionDownloadThreads, WaitsForTheNetworkWhenNobodyAnswers) {
   ExpansionDownload download(target, "http://127.0.0.1:1/main.obb");
   download.Start();
-  ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kNetworkUnavailable; }));
+  // A resume while it still tries counts for nothing once it waits: it waits after its five tries a second apart.
+  download.Resume();
+  ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kNetworkUnavailable; }, 8s));
   EXPECT_FALSE(FileExists(target));
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(download.State(), ExpansionDownload::kNetworkUnavailable);
+  // One while it waits tries again at once.
+  download.Resume();
+  EXPECT_TRUE(WaitFor([&] { return download.State() != ExpansionDownload::kNetworkUnavailable; }, 2s));
   download.Abort();
   ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kFailedCancelled; }));
 }
