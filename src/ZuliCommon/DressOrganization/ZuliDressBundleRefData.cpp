@@ -88,7 +88,7 @@ Ref* ZuliDressPackInfoBaseBundleRefData::ItemBundle(tsl::ordered_map<std::string
                FullTypeName(typeid(*this)), name, Url());
     return nullptr;
   }
-  auto made = std::make_unique<Ref>(helper::FolderOfBundleUrl(Url()) + "/" + file, Version());
+  auto made = std::make_unique<Ref>(helper::AddressBelow(helper::FolderOfBundleUrl(Url()) + "/", file), Version());
   Ref* ref = made.get();
   table.emplace(name, std::move(made));
   return ref;
