@@ -66,6 +66,12 @@ bool ZuliDressController::CanBeShown(const ZuliDressStyleCategoryItemData& item,
   if (item.IsAdditional()) return true;
   ZuliDressModelPackBundleRefData& pack = *item.linkedModelPackBundleData;
   const std::string& assetName = item.linkedAssetItemInfo->name;
+  const std::string& shader = item.linkedModelItemInfo->materialInfo.shaderName;
+  // Asking starts what is missing, so that a later update can put it on.
+  if (!pack.IsModelLoaded(assetName) || !pack.IsMaterialLoaded(shader)) {
+    if (warn) LogWarning("[Style Update] dress item [{}] is not put on: its bundles are not loaded yet.", name);
+    return false;
+  }
   // Asking for the assets, and giving them back at once, leaves their counts as they were.
   const std::shared_ptr<ZuliDressModelHolder> holder = pack.UseModel(assetName);
   if (holder) pack.UnuseModel(assetName);
@@ -75,7 +81,6 @@ bool ZuliDressController::CanBeShown(const ZuliDressStyleCategoryItemData& item,
     }
     return false;
   }
-  const std::string& shader = item.linkedModelItemInfo->materialInfo.shaderName;
   const std::shared_ptr<Material> material = pack.UseMaterial(shader);
   if (material) pack.UnuseMaterial(shader);
   if (!material) {
