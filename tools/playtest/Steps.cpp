@@ -1,6 +1,7 @@
 #include "playtest/Steps.h"
 
 #include "playtest/ContestSteps.h"
+#include "playtest/DressSteps.h"
 #include "playtest/FaceCareSteps.h"
 #include "playtest/GenericSteps.h"
 #include "playtest/ShellSteps.h"
@@ -13,6 +14,7 @@ void AddAllSteps() {
   AddShellSteps();
   AddFaceCareSteps();
   AddContestSteps();
+  AddDressSteps();
 }
 
 }  // namespace glimmora
