@@ -509,9 +509,41 @@ void StepExpectTexture(Playtest& /*test*/, const Step& step) {
   }
 }
 
+// One more holder of a shown paint item's texture, as another user of it would be: "hold texture ITEM", then
+// "release texture".
+struct HeldTexture {
+  ZuliCommon::DressOrganization::ZuliDressModelPackBundleRefData* bundle = nullptr;
+  std::string name;
+};
+HeldTexture gHeldTexture;
+
+void StepHoldTexture(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  for (const auto& icon : FindComponents<GameUIDressIconSpriteButton>()) {
+    if (icon->Object().Name() != "_" + step.Word(2)) continue;
+    const auto* item =
+        dynamic_cast<const ZuliCommon::DressOrganization::ZuliDressStyleCategoryItemData*>(icon->ItemData());
+    const auto* model = item ? item->linkedModelItemInfo : nullptr;
+    if (!model || !item->linkedModelPackBundleData || model->materialInfo.commonPropertyInfo.textures.empty()) break;
+    gHeldTexture = {item->linkedModelPackBundleData, model->materialInfo.commonPropertyInfo.textures.front()};
+    if (!gHeldTexture.bundle->UseTexture(gHeldTexture.name)) throw StepFailure("its texture is not loaded");
+    return;
+  }
+  throw StepFailure(fmt::format("no paint item {} shows", step.Word(2)));
+}
+
+void StepReleaseTexture(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(2);
+  if (!gHeldTexture.bundle) throw StepFailure("no texture is held");
+  gHeldTexture.bundle->UnuseTexture(gHeldTexture.name);
+  gHeldTexture = {};
+}
+
 }  // namespace
 
 void AddFaceCareSteps() {
+  Playtest::AddStep("hold texture", StepHoldTexture);
+  Playtest::AddStep("release texture", StepReleaseTexture);
   Playtest::AddStep("expect tool", StepExpectTool);
   Playtest::AddStep("expect hint", StepExpectHint);
   Playtest::AddStep("expect drag", StepExpectDragHint);
