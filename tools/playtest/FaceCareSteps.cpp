@@ -460,6 +460,18 @@ void StepExpectClip(Playtest& /*test*/, const Step& step) {
   if (!animation->IsPlaying(step.Word(2))) throw StepFailure(fmt::format("she does not play {}", step.Word(2)));
 }
 
+// "expect turn front" or "away": whether the scene's character faces the camera.
+void StepExpectTurn(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  constexpr float kFrontDegrees = 1;
+  const auto character = SceneCharacter();
+  if (!character) throw StepFailure("no character shows");
+  const float yaw = ZuliCommon::GlobalCommon::ZuliGlobalDefs::WrapAngle(character->Trans().LocalEuler().y);
+  if ((std::abs(yaw) < kFrontDegrees) != (step.Word(2) == "front")) {
+    throw StepFailure(fmt::format("she is turned by {:.1f} degrees", yaw));
+  }
+}
+
 // The heroine's worn meshes of a category, with their morphs.
 std::vector<Ref<SkinnedMeshRenderer>> WornMeshes(const std::string& category) {
   std::vector<Ref<SkinnedMeshRenderer>> meshes;
@@ -551,6 +563,7 @@ void AddFaceCareSteps() {
   Playtest::AddStep("finger move", StepFingerMove);
   Playtest::AddStep("finger up", StepFingerUp);
   Playtest::AddStep("expect clip", StepExpectClip);
+  Playtest::AddStep("expect turn", StepExpectTurn);
   Playtest::AddStep("expect lashes", StepExpectLashes);
   Playtest::AddStep("expect eyes", StepExpectEyesFit);
   Playtest::AddStep("expect texture", StepExpectTexture);
