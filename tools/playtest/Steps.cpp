@@ -4,6 +4,7 @@
 #include "playtest/FaceCareSteps.h"
 #include "playtest/GenericSteps.h"
 #include "playtest/ShellSteps.h"
+#include "playtest/ShowSteps.h"
 
 namespace glimmora {
 
@@ -13,6 +14,7 @@ void AddAllSteps() {
   AddShellSteps();
   AddFaceCareSteps();
   AddContestSteps();
+  AddShowSteps();
 }
 
 }  // namespace glimmora
