@@ -34,6 +34,15 @@ void StepUntilLog(Playtest& test, const Step& step) {
   test.RunUntil([&] { return test.WasLogged(text); }, fmt::format("a line with \"{}\"", text));
 }
 
+void StepExpectToast(Playtest& test, const Step& step) {
+  step.ExpectWords(3);
+  const std::string& text = step.Word(2);
+  for (const std::string& toast : test.TheGame().Device().ToastTexts()) {
+    if (toast.find(text) != std::string::npos) return;
+  }
+  throw StepFailure(fmt::format("no toast says \"{}\"", text));
+}
+
 void StepTap(Playtest& test, const Step& step) {
   const auto [point, end] = PointAt(test, step, 1);
   step.ExpectWords(end);
@@ -90,6 +99,7 @@ void AddGenericSteps() {
   Playtest::AddStep("wait", StepWait);
   Playtest::AddStep("until object", StepUntilObject);
   Playtest::AddStep("until log", StepUntilLog);
+  Playtest::AddStep("expect toast", StepExpectToast);
   Playtest::AddStep("tap", StepTap);
   Playtest::AddStep("drag", StepDrag);
   Playtest::AddStep("pinch", StepPinch);

@@ -285,6 +285,9 @@ void Playtest::RunFrame() {
   const double total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   const double draw = mGame->TheScreen().LastDrawMilliseconds();
   mSamples.push_back({std::max(0.0, total - draw), draw});
+  // An answer from another thread arrives at the next frame, however fast that thread runs: the random draws, and
+  // so the whole run, are then the same each time.
+  mGame->Device().FinishDeliveries();
   ThrowOnFault();
 }
 

@@ -5,6 +5,7 @@
 #include "playtest/FaceCareSteps.h"
 #include "playtest/GenericSteps.h"
 #include "playtest/ShellSteps.h"
+#include "playtest/ShowSteps.h"
 
 namespace glimmora {
 
@@ -15,6 +16,7 @@ void AddAllSteps() {
   AddFaceCareSteps();
   AddContestSteps();
   AddDressSteps();
+  AddShowSteps();
 }
 
 }  // namespace glimmora
