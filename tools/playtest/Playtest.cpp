@@ -87,18 +87,31 @@ int FramesFor(float seconds) {
 
 }  // namespace
 
-Playtest::Playtest(PlaytestSetup setup) : mHome(MakeHome()), mDice(setup.seed) {
+Playtest::Playtest(PlaytestSetup setup) : mSetup(std::move(setup)), mHome(MakeHome()), mDice(mSetup.seed) {
   mListener.emplace([this](LogLevel level, std::string_view line) {
     const std::scoped_lock lock(mLogMutex);
     ++mLinesLogged;
     mLinesSinceInput.emplace_back(line);
     if (level == LogLevel::Fault) mFaults.emplace_back(line);
   });
-  mGame = std::make_unique<Game>(SetupOf(setup, mHome));
-  SeedRandom(setup.seed);
-  mGame->TheScreen().SetDrawing(setup.drawEveryFrame);
+  StartGame();
+}
+
+void Playtest::StartGame() {
+  mGame = std::make_unique<Game>(SetupOf(mSetup, mHome));
+  SeedRandom(mSetup.seed);
+  mGame->TheScreen().SetDrawing(mSetup.drawEveryFrame);
   // Frames are drawn, and measured, without anti-aliasing; shots and the game's photos have it.
   mGame->TheScreen().SetAntiAliasing(false);
+}
+
+void Playtest::Restart() {
+  NoteInput();
+  mGame->SetPaused(true);
+  Finish();
+  mSamples.clear();
+  mFloorMilliseconds.reset();
+  StartGame();
 }
 
 Playtest::~Playtest() {
@@ -194,6 +207,26 @@ void Playtest::Pinch(Vec2 center, float fromDistance, float toDistance, float se
   input.PushUp(kFirstFinger, center - offset(toDistance));
   input.PushUp(kSecondFinger, center + offset(toDistance));
   RunUntil([&] { return input.IsDrained(); }, "the pinch's end");
+  RunFrame();
+}
+
+void Playtest::TwoFingerDrag(Vec2 from, Vec2 move, float seconds) {
+  NoteInput();
+  Input& input = Shared<Input>();
+  const Vec2 half(kTwoFingerGap / 2, 0);
+  input.PushDown(kFirstFinger, from - half);
+  input.PushDown(kSecondFinger, from + half);
+  const int frames = FramesFor(seconds);
+  Vec2 at = from;
+  for (int frame = 1; frame <= frames; ++frame) {
+    at = from + move * (static_cast<float>(frame) / static_cast<float>(frames));
+    input.PushMove(kFirstFinger, at - half);
+    input.PushMove(kSecondFinger, at + half);
+    RunFrame();
+  }
+  input.PushUp(kFirstFinger, at - half);
+  input.PushUp(kSecondFinger, at + half);
+  RunUntil([&] { return input.IsDrained(); }, "the two fingers' end");
   RunFrame();
 }
 

@@ -48,6 +48,7 @@ class Playtest {
   static constexpr int kFramesPerSecond = 60;
   static constexpr float kFrameSeconds = 1.f / kFramesPerSecond;
   static constexpr float kUntilSeconds = 120;
+  static constexpr float kTwoFingerGap = 120;
 
   explicit Playtest(PlaytestSetup setup);
   ~Playtest();
@@ -76,6 +77,8 @@ class Playtest {
   // frame: the drag then starts exactly there.
   void DragAlong(const std::vector<Vec2>& points, float seconds);
   void Pinch(Vec2 center, float fromDistance, float toDistance, float seconds);
+  // Two fingers side by side, `kTwoFingerGap` apart around the start, that move together by `move`.
+  void TwoFingerDrag(Vec2 from, Vec2 move, float seconds);
   void Back();
 
   // Where an active object shows on the screen. Fails when there is none of that name, or it is off the screen.
@@ -92,6 +95,8 @@ class Playtest {
 
   // Ends the game, and fails on a fault that came since the last frame or while it ended.
   void Finish();
+  // Ends the game as closing its window does, and starts it again in the same home.
+  void Restart();
 
  private:
   struct Sample {
@@ -103,6 +108,9 @@ class Playtest {
   void ThrowOnFault();
   void NoteInput();
 
+  void StartGame();
+
+  PlaytestSetup mSetup;
   std::string mHome;
   std::unique_ptr<Game> mGame;
   std::mt19937 mDice;

@@ -3,6 +3,7 @@
 #include "playtest/ContestSteps.h"
 #include "playtest/FaceCareSteps.h"
 #include "playtest/GenericSteps.h"
+#include "playtest/PhotoSteps.h"
 #include "playtest/ShellSteps.h"
 
 namespace glimmora {
@@ -13,6 +14,7 @@ void AddAllSteps() {
   AddShellSteps();
   AddFaceCareSteps();
   AddContestSteps();
+  AddPhotoSteps();
 }
 
 }  // namespace glimmora
