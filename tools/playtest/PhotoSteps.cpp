@@ -1,12 +1,14 @@
 #include "playtest/PhotoSteps.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <set>
 
 #include "ZuliCommon/DressOrganization/ZuliDressAssetManager.h"
 #include "ZuliCommon/DressOrganization/ZuliDressBundleRefData.h"
 #include "ZuliCommon/GlobalCommon/ZuliTextureRefData.h"
+#include "desktop/DesktopOptions.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/TextureWidget.h"
 #include "game/shell/GameMainController.h"
@@ -19,6 +21,8 @@ namespace {
 using ZuliCommon::DressOrganization::ZuliDressAssetManager;
 
 constexpr float kDegreesClose = 0.5f;
+// The carousel rests a little short of its grid.
+constexpr float kMiddleSlack = 0.01f;
 
 // The wardrobe's backdrops that someone uses, and the album pictures that a slot shows.
 int BackdropsInUse() {
@@ -41,6 +45,27 @@ void StepExpectBackdrops(Playtest& /*test*/, const Step& step) {
   const int wanted = step.Integer(2);
   const int shown = BackdropsInUse();
   if (shown != wanted) throw StepFailure(fmt::format("{} backdrops are in use, not {}", shown, wanted));
+}
+
+// The current slot shows an album picture, and it stands in the middle of the view.
+void StepExpectAlbumBackdrop(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  const auto controllers = FindComponents<GamePhotoSceneBgController>();
+  if (controllers.empty()) throw StepFailure("the photo studio is not there");
+  const auto* current = controllers.front()->Carousel().Current();
+  const auto trans = controllers.front()->CurrImageBackgroundTrans();
+  if (!current || !trans) throw StepFailure("the carousel has no current slot");
+  const SceneImageBackground* slot = nullptr;
+  for (const auto* shown : controllers.front()->ImageBackgrounds()) {
+    if (shown && shown->UiBackground() && &shown->UiBackground()->Trans() == trans.Get()) slot = shown;
+  }
+  if (!slot || !dynamic_cast<const ZuliTextureRefData*>(slot->LinkedAssetDataNode().Get()) ||
+      !slot->BackgroundIsUpdated()) {
+    throw StepFailure("the current slot shows no album picture");
+  }
+  if (std::abs(trans->LocalPosition().x) > kMiddleSlack) {
+    throw StepFailure(fmt::format("the current slot stands at x {}, out of the middle", trans->LocalPosition().x));
+  }
 }
 
 struct HeroinePose {
@@ -93,10 +118,36 @@ void StepExpectHeroine(Playtest& /*test*/, const Step& step) {
   throw StepFailure("\"expect heroine\" goes on with \"turned DEGREES\" or \"noted\"");
 }
 
+// The newest picture of the game's album.
+std::filesystem::path NewestPhoto(const Playtest& test) {
+  const auto album = std::filesystem::path(UserFolders::Below(test.Home()).pictures) / "Glimmora";
+  std::error_code error;
+  std::filesystem::path newest;
+  std::filesystem::file_time_type newestTime;
+  for (const auto& entry : std::filesystem::directory_iterator(album, error)) {
+    if (entry.path().extension() != ".png") continue;
+    if (newest.empty() || entry.last_write_time() > newestTime) {
+      newest = entry.path();
+      newestTime = entry.last_write_time();
+    }
+  }
+  if (newest.empty()) throw StepFailure("the album holds no picture");
+  return newest;
+}
+
+void StepCopyPhoto(Playtest& test, const Step& step) {
+  step.ExpectWords(3);
+  std::error_code error;
+  std::filesystem::copy_file(NewestPhoto(test), step.Word(2), std::filesystem::copy_options::overwrite_existing, error);
+  if (error) throw StepFailure(fmt::format("cannot copy the photo to {}: {}", step.Word(2), error.message()));
+}
+
 }  // namespace
 
 void AddPhotoSteps() {
+  Playtest::AddStep("copy photo", StepCopyPhoto);
   Playtest::AddStep("expect backdrops", StepExpectBackdrops);
+  Playtest::AddStep("expect album", StepExpectAlbumBackdrop);
   Playtest::AddStep("note heroine", StepNoteHeroine);
   Playtest::AddStep("expect heroine", StepExpectHeroine);
 }

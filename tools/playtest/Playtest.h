@@ -60,6 +60,8 @@ class Playtest {
   static const Handler* FindStep(const Step& step);
 
   Game& TheGame() { return *mGame; }
+  // The temporary home of the game, with its stores and its pictures.
+  const std::string& Home() const { return mHome; }
   bool HasQuit() { return mGame->TheWorld().QuitRequested(); }
   MonkeyHooks& Monkey() { return mMonkey; }
   std::mt19937& Dice() { return mDice; }
