@@ -60,6 +60,16 @@ void StepPinch(Playtest& test, const Step& step) {
   test.Pinch(Vec2(step.Number(1), step.Number(2)), step.Number(3), step.Number(4), step.Number(5));
 }
 
+void StepTwoFingerDrag(Playtest& test, const Step& step) {
+  step.ExpectWords(6);
+  test.TwoFingerDrag(Vec2(step.Number(1), step.Number(2)), Vec2(step.Number(3), step.Number(4)), step.Number(5));
+}
+
+void StepRestart(Playtest& test, const Step& step) {
+  step.ExpectWords(1);
+  test.Restart();
+}
+
 void StepBack(Playtest& test, const Step& step) {
   step.ExpectWords(1);
   test.Back();
@@ -103,6 +113,8 @@ void AddGenericSteps() {
   Playtest::AddStep("tap", StepTap);
   Playtest::AddStep("drag", StepDrag);
   Playtest::AddStep("pinch", StepPinch);
+  Playtest::AddStep("twofinger", StepTwoFingerDrag);
+  Playtest::AddStep("restart", StepRestart);
   Playtest::AddStep("back", StepBack);
   Playtest::AddStep("answer", StepAnswer);
   Playtest::AddStep("shot", StepShot);

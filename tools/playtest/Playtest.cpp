@@ -110,8 +110,9 @@ void Playtest::StartGame() {
 void Playtest::Restart() {
   NoteInput();
   mGame->SetPaused(true);
-  mGame.reset();
-  ThrowOnFault();
+  Finish();
+  mSamples.clear();
+  mFloorMilliseconds.reset();
   StartGame();
 }
 
@@ -214,6 +215,26 @@ void Playtest::Pinch(Vec2 center, float fromDistance, float toDistance, float se
   input.PushUp(kFirstFinger, center - offset(toDistance));
   input.PushUp(kSecondFinger, center + offset(toDistance));
   RunUntil([&] { return input.IsDrained(); }, "the pinch's end");
+  RunFrame();
+}
+
+void Playtest::TwoFingerDrag(Vec2 from, Vec2 move, float seconds) {
+  NoteInput();
+  Input& input = Shared<Input>();
+  const Vec2 half(kTwoFingerGap / 2, 0);
+  input.PushDown(kFirstFinger, from - half);
+  input.PushDown(kSecondFinger, from + half);
+  const int frames = FramesFor(seconds);
+  Vec2 at = from;
+  for (int frame = 1; frame <= frames; ++frame) {
+    at = from + move * (static_cast<float>(frame) / static_cast<float>(frames));
+    input.PushMove(kFirstFinger, at - half);
+    input.PushMove(kSecondFinger, at + half);
+    RunFrame();
+  }
+  input.PushUp(kFirstFinger, at - half);
+  input.PushUp(kSecondFinger, at + half);
+  RunUntil([&] { return input.IsDrained(); }, "the two fingers' end");
   RunFrame();
 }
 

@@ -55,6 +55,7 @@ class Playtest {
   static constexpr float kFrameSeconds = 1.f / kFramesPerSecond;
   static constexpr float kUntilSeconds = 120;
   static constexpr std::chrono::seconds kUntilRealTime{5};
+  static constexpr float kTwoFingerGap = 120;
 
   explicit Playtest(PlaytestSetup setup);
   ~Playtest();
@@ -66,6 +67,8 @@ class Playtest {
   static const Handler* FindStep(const Step& step);
 
   Game& TheGame() { return *mGame; }
+  // The temporary home of the game, with its stores and its pictures.
+  const std::string& Home() const { return mHome; }
   bool HasQuit() { return mGame->TheWorld().QuitRequested(); }
   MonkeyHooks& Monkey() { return mMonkey; }
   std::mt19937& Dice() { return mDice; }
@@ -83,6 +86,8 @@ class Playtest {
   // frame: the drag then starts exactly there.
   void DragAlong(const std::vector<Vec2>& points, float seconds);
   void Pinch(Vec2 center, float fromDistance, float toDistance, float seconds);
+  // Two fingers side by side, `kTwoFingerGap` apart around the start, that move together by `move`.
+  void TwoFingerDrag(Vec2 from, Vec2 move, float seconds);
   void Back();
 
   // Where an active object shows on the screen. Fails when there is none of that name, or it is off the screen.

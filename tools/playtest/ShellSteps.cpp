@@ -106,11 +106,6 @@ void StepExpectIndicator(Playtest& /*test*/, const Step& step) {
   if (shows != (step.Word(2) == "shows")) throw StepFailure(shows ? "the indicator shows" : "the indicator is hidden");
 }
 
-void StepRestart(Playtest& test, const Step& step) {
-  step.ExpectWords(1);
-  test.Restart();
-}
-
 void StepExpectScene(Playtest& /*test*/, const Step& step) {
   step.ExpectWords(3);
   const auto scene = NamedValue<GameSceneId>(step, 2, "scene");
@@ -135,7 +130,6 @@ void AddShellSteps() {
   Playtest::AddStep("until text", StepUntilText);
   Playtest::AddStep("expect hidden", StepExpectHidden);
   Playtest::AddStep("expect indicator", StepExpectIndicator);
-  Playtest::AddStep("restart", StepRestart);
   Playtest::AddStep("expect scene", StepExpectScene);
   Playtest::AddStep("expect popularity", StepExpectPopularity);
 }

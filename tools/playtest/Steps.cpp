@@ -4,6 +4,7 @@
 #include "playtest/DressSteps.h"
 #include "playtest/FaceCareSteps.h"
 #include "playtest/GenericSteps.h"
+#include "playtest/PhotoSteps.h"
 #include "playtest/ShellSteps.h"
 #include "playtest/ShowSteps.h"
 
@@ -17,6 +18,7 @@ void AddAllSteps() {
   AddContestSteps();
   AddDressSteps();
   AddShowSteps();
+  AddPhotoSteps();
 }
 
 }  // namespace glimmora
