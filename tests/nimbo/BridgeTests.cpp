@@ -102,7 +102,7 @@ TEST_F(Bridge, ReachesTheHubAndTheAnalyticsTablesThroughTheSdk) {
   crumbs.AddBreadCrumb("crumb");
   EXPECT_EQ(CallsOf("addBreadCrumb").size(), 1u);
   EXPECT_EQ(CallsOf("clearAllBreadCrumbs").size(), 1u);
-  // This SDK has no rewarded videos: their feature is absent and logs so.
+  // Without pictures for it, no rewarded video is ready.
   EXPECT_FALSE(manager.GetRewardedAdsService()->IsAdReady());
   EXPECT_EQ(dynamic_cast<NimboConsent*>(manager.GetConsentService())->GetConsent(), ConsentType::NPA);
   EXPECT_TRUE(manager.GetConsentService()->ShouldShowPrivacyPolicyOption());
