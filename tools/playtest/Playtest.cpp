@@ -48,6 +48,7 @@ GameSetup SetupOf(const PlaytestSetup& setup, const std::string& home) {
   game.desktop.settings = setup.settings;
   game.desktop.profile.apiLevel = setup.apiLevel;
   game.desktop.profile.operatingSystem = fmt::format("Android OS / API-{}", setup.apiLevel);
+  if (setup.editor) game.desktop.profile.platform = Platform::MacEditor;
   // A test opens nothing outside the game: every handler is missing.
   game.desktop.launcher = [](const std::vector<std::string>&) { return false; };
   return game;

@@ -22,6 +22,8 @@ struct PlaytestSetup {
   std::uint32_t seed = 1;
   // The Android API level of the phone that the desktop passes for.
   int apiLevel = 29;
+  // Or the desktop passes for the editor.
+  bool editor = false;
   // Draws every frame, not only for shots.
   bool drawEveryFrame = false;
   // Holds boot/, streaming/ and expansion/.
