@@ -198,6 +198,11 @@ TEST(NimboUtils, ConvertsForTheSdk) {
   EXPECT_EQ(NimboUtils::BuildJsonStringFromDict(&params), R"({"n" : "","say \"hi\"" : "a\\b"})");
   const NimboUtils::TextMap none;
   EXPECT_EQ(NimboUtils::BuildJsonStringFromDict(&none), "{}");
+  const NimboUtils::TextMap broken = {{"k", std::string("\xff")}};
+  EXPECT_EQ(NimboUtils::BuildJsonStringFromDict(&broken), "{\"k\" : \"\xef\xbf\xbd\"}");
+  EXPECT_EQ(NimboUtils::GetEnumFromString<ConsentType>("ConsentType", {"PA", "NPA", "UA", "NE", "UNKNOWN"}, "un"),
+            ConsentType::UNKNOWN);
+  EXPECT_EQ(NimboUtils::GetEnumFromString<ConsentType>("ConsentType", {"PA", "NPA"}, "zz"), ConsentType::PA);
   EXPECT_EQ(NimboUtils::StringToConsentType("NPA"), ConsentType::NPA);
   EXPECT_EQ(NimboUtils::StringToConsentType(""), ConsentType::UNKNOWN);
   EXPECT_EQ(NimboUtils::StringToConsentType(std::nullopt), ConsentType::UNKNOWN);
