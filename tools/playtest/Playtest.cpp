@@ -41,6 +41,7 @@ std::string MakeHome() {
 GameSetup SetupOf(const PlaytestSetup& setup, const std::string& home) {
   GameSetup game;
   game.size = setup.screen;
+  game.level = setup.level;
   game.mode = WindowMode::Offscreen;
   game.sound = false;
   game.desktop.dataFolder = setup.contentFolder;

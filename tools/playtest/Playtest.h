@@ -24,6 +24,8 @@ struct PlaytestSetup {
   int apiLevel = 29;
   // Or the desktop passes for the editor.
   bool editor = false;
+  // The level to open, as the game's --level does; empty for the first one.
+  std::string level;
   // Draws every frame, not only for shots.
   bool drawEveryFrame = false;
   // Holds boot/, streaming/ and expansion/.
