@@ -214,6 +214,7 @@ void PublisherSdk::Start(const std::string& config) {
   const json parsed = json::parse(config, nullptr, false);
   const json* section = parsed.is_object() && parsed.contains("locationMgr") ? &parsed["locationMgr"] : nullptr;
   const bool enabled = section && section->is_object() && section->value("enabled", json()) == "yes";
+  mLocationsEnabled = enabled;
   if (enabled && section->contains("locations") && (*section)["locations"].is_object()) {
     for (const auto& [location, pictures] : (*section)["locations"].items()) {
       if (!pictures.is_array()) continue;
@@ -418,6 +419,7 @@ void PublisherSdk::BeginSession() {
   mReadyThisSession = true;
   mLoaded.clear();
   Send("OnNIMBOReady");
+  if (mLocationsEnabled) Send("OnLocMgrConfigurationLoaded");
   for (const auto& [location, pictures] : mLocations) {
     if (pictures.empty()) continue;
     mLoaded.push_back(location);

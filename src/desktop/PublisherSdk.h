@@ -74,6 +74,7 @@ class PublisherSdk final : public Tracked {
   std::shared_ptr<Mailbox> mMailbox;
   std::vector<std::string> mCalls;
   std::string mReceiver;
+  bool mLocationsEnabled = false;
   std::map<std::string, std::vector<std::string>> mLocations;
   std::vector<std::string> mLoaded;
   std::vector<std::string> mRewardedPictures;

@@ -43,6 +43,7 @@ TEST_F(AdvertPlacements, ShowTheSessionStartAndTransitionAdvertsQuietlyUntilThey
   EXPECT_EQ(GlobalVolume(), 0);
   EXPECT_EQ(camera->eventMask, 0u);
   EXPECT_TRUE(placements->IsAppShelfLocationSucceed);
+  EXPECT_EQ(Logged("AppShelf : VelkinLocationMgrDelegate::OnConfigurationLoaded"), 1);
   sdk.Close();
   RunFrames(2);
   EXPECT_EQ(GlobalVolume(), 1);
