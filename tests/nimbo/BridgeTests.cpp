@@ -21,6 +21,7 @@
 #include "nimbo/NimboUtils.h"
 #include "support/TempFolder.h"
 #include "support/WorldTest.h"
+#include "support/ZipWriter.h"
 
 namespace glimmora {
 namespace {
@@ -270,6 +271,24 @@ TEST_F(Bridge, MovesOnOnceFromTheFirstSceneWhenTheExpansionFileIsThere) {
   RunFrames(3);
   EXPECT_TRUE(FindObject("Second Scene"));
   EXPECT_EQ(Logged("Use GooglePlayDownloader only on Android device!"), 0);
+}
+
+}  // namespace
+}  // namespace glimmora
+
+namespace glimmora {
+namespace {
+
+TEST_F(Bridge, UnzipsOnlyTheEntriesThatStayInTheirFolder) {
+  Install("{}");
+  const Bytes zip = ZipWriter().Add("kept/a.txt", "a").Add("../../escaped.txt", "b").Finish();
+  WriteWholeFile(home / "streaming/ads.zip", zip);
+  const std::string folder = home / "cache/qznimbo";
+  MakeFolders(folder);
+  NimboUtils::Unzip("ads.zip", folder);
+  EXPECT_TRUE(FileExists(folder + "/kept/a.txt"));
+  EXPECT_FALSE(FileExists(home / "escaped.txt"));
+  EXPECT_FALSE(FileExists(folder + "/tmpqznimbo.zip"));
 }
 
 }  // namespace

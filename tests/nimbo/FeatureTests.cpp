@@ -102,7 +102,8 @@ TEST_F(BridgeFeatures, PlayTheSdksRewardedVideoBannerAndNativeCampaign) {
   NIMBOMgr& manager = Start({}, Platform::Android, R"({
     "rewardedAds": {"enabled": "yes", "pictures": ["posters/a.png"]},
     "banners": {"enabled": "yes", "picture": "posters/a.png"},
-    "nativeCampaign": {"enabled": "yes", "locations": {"homeScreen": {"videoId": "v1", "path": "campaign/v1.mp4"}}}})");
+    "nativeCampaign": {"enabled": "yes", "locations": {"homeScreen": {"videoId": "v1", "path": "campaign/v1.mp4"},
+      "away": {"videoId": "v2", "path": "../../outside.mp4", "localFile": true}}}})");
   PublisherSdk& sdk = *device->Publisher();
   const auto hub = NimboEventSystem::Instance();
   std::vector<std::string> heard;
@@ -154,6 +155,13 @@ TEST_F(BridgeFeatures, PlayTheSdksRewardedVideoBannerAndNativeCampaign) {
   ASSERT_TRUE(campaign.Show("homeScreen"));
   EXPECT_EQ(player->VideoId(), "v1");
   EXPECT_TRUE(campaign.Hide("homeScreen"));
+  // A path that would leave its folder plays nothing.
+  const auto away = Spawn<NimboNativeCampaignVideoPlayer>("away");
+  away->location = "away";
+  away->Object().SetActive(false);
+  away->Object().SetActive(true);
+  EXPECT_FALSE(campaign.Show("away"));
+  EXPECT_EQ(Logged("leaves its folder"), 1);
   EXPECT_TRUE(campaign.ShowLocation("homeScreen", 10, 0, 50, 20, 0));
   EXPECT_TRUE(campaign.HideLocation("homeScreen"));
   EXPECT_FALSE(campaign.HideLocation("homeScreen"));
