@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "desktop/DesktopDevice.h"
 #include "engine/core/Random.h"
@@ -127,9 +128,15 @@ void Playtest::RunFrames(int count) {
 void Playtest::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
 
 void Playtest::RunUntil(const std::function<bool()>& done, std::string_view what) {
+  // Answers from other threads come in real time, which a busy machine can hold back for longer than the virtual
+  // limit takes to run through; so a wait ends in failure only once real time has passed as well.
+  const auto begun = std::chrono::steady_clock::now();
   for (int frame = 0; !done(); ++frame) {
     if (frame >= static_cast<int>(kUntilSeconds * kFramesPerSecond)) {
-      throw StepFailure(fmt::format("{} did not come within {} seconds", what, kUntilSeconds));
+      if (std::chrono::steady_clock::now() - begun >= kUntilRealTime) {
+        throw StepFailure(fmt::format("{} did not come within {} seconds", what, kUntilSeconds));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     RunFrame();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,6 +43,8 @@ struct MonkeyHooks {
   std::function<bool()> isSwitching;
   // Rises each time the game responds to a touch or key. Without it, what the game logs counts.
   std::function<int()> responses;
+  // Whether the back key would quit without asking, as it does on the splash.
+  std::function<bool()> backQuits;
 };
 
 // Runs the real game, with no display and on a virtual clock, for the steps of one script.
@@ -52,6 +55,7 @@ class Playtest {
   static constexpr int kFramesPerSecond = 60;
   static constexpr float kFrameSeconds = 1.f / kFramesPerSecond;
   static constexpr float kUntilSeconds = 120;
+  static constexpr std::chrono::seconds kUntilRealTime{5};
 
   explicit Playtest(PlaytestSetup setup);
   ~Playtest();

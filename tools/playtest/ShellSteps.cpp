@@ -113,6 +113,7 @@ void AddShellHooks(Playtest& test) {
     const auto controller = GameMainController::SharedController();
     return controller && !controller->SceneSwitchTransitionFinished();
   };
+  test.Monkey().backQuits = [] { return !GameMainController::SharedController(); };
 }
 
 }  // namespace glimmora
