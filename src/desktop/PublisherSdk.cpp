@@ -551,7 +551,7 @@ void PublisherSdk::Draw() const {
     const float strip = kBannerHeight * height / kReferenceHeight;
     overlay.Fill({0, height - strip, width, strip}, kScrim);
     const float aspect = static_cast<float>(mBanner->Width()) / static_cast<float>(std::max(1, mBanner->Height()));
-    const float w = std::min(width, strip * aspect);
+    const float w = std::min(width, strip * (1 - kMargin) * aspect);
     overlay.Picture({(width - w) / 2, height - strip + (strip - w / aspect) / 2, w, w / aspect}, mBanner);
   }
   if (!IsShowing()) return;
