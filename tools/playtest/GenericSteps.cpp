@@ -4,6 +4,7 @@
 
 #include "desktop/DesktopDevice.h"
 #include "engine/assets/Files.h"
+#include "engine/audio/Mixer.h"
 #include "engine/render/Screen.h"
 #include "playtest/Playtest.h"
 
@@ -103,6 +104,11 @@ void StepMonkey(Playtest& test, const Step& step) {
   RunMonkey(test, step.Number(1));
 }
 
+void StepExpectVolume(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  if (GlobalVolume() != step.Number(2)) throw StepFailure(fmt::format("the volume is {}", GlobalVolume()));
+}
+
 }  // namespace
 
 void AddGenericSteps() {
@@ -120,6 +126,7 @@ void AddGenericSteps() {
   Playtest::AddStep("shot", StepShot);
   Playtest::AddStep("report", StepReport);
   Playtest::AddStep("monkey", StepMonkey);
+  Playtest::AddStep("expect volume", StepExpectVolume);
 }
 
 }  // namespace glimmora

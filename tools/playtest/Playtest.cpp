@@ -42,6 +42,7 @@ std::string MakeHome() {
 GameSetup SetupOf(const PlaytestSetup& setup, const std::string& home) {
   GameSetup game;
   game.size = setup.screen;
+  game.level = setup.level;
   game.mode = WindowMode::Offscreen;
   game.sound = false;
   game.desktop.dataFolder = setup.contentFolder;
@@ -49,6 +50,7 @@ GameSetup SetupOf(const PlaytestSetup& setup, const std::string& home) {
   game.desktop.settings = setup.settings;
   game.desktop.profile.apiLevel = setup.apiLevel;
   game.desktop.profile.operatingSystem = fmt::format("Android OS / API-{}", setup.apiLevel);
+  if (setup.editor) game.desktop.profile.platform = Platform::MacEditor;
   // A test opens nothing outside the game: every handler is missing.
   game.desktop.launcher = [](const std::vector<std::string>&) { return false; };
   return game;

@@ -23,6 +23,10 @@ struct PlaytestSetup {
   std::uint32_t seed = 1;
   // The Android API level of the phone that the desktop passes for.
   int apiLevel = 29;
+  // Or the desktop passes for the editor.
+  bool editor = false;
+  // The level to open, as the game's --level does; empty for the first one.
+  std::string level;
   // Draws every frame, not only for shots.
   bool drawEveryFrame = false;
   // Plays no faster than the virtual clock, so that work on other threads, such as a download, takes as many frames
