@@ -6,6 +6,7 @@
 #include "engine/assets/Files.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
 #include "playtest/Playtest.h"
 
 namespace glimmora {
@@ -42,6 +43,19 @@ void StepExpectToast(Playtest& test, const Step& step) {
     if (toast.find(text) != std::string::npos) return;
   }
   throw StepFailure(fmt::format("no toast says \"{}\"", text));
+}
+
+void StepUntilLabel(Playtest& test, const Step& step) {
+  step.ExpectWords(4);
+  const std::string& name = step.Word(2);
+  const std::string& text = step.Word(3);
+  test.RunUntil(
+      [&] {
+        const auto object = FindObject(name);
+        const auto label = object ? object->GetComponent<Label>() : nullptr;
+        return label && label->IsActiveAndEnabled() && label->Text() == text;
+      },
+      fmt::format("\"{}\" showing \"{}\"", name, text));
 }
 
 void StepTap(Playtest& test, const Step& step) {
@@ -116,6 +130,7 @@ void AddGenericSteps() {
   Playtest::AddStep("until object", StepUntilObject);
   Playtest::AddStep("until log", StepUntilLog);
   Playtest::AddStep("expect toast", StepExpectToast);
+  Playtest::AddStep("until label", StepUntilLabel);
   Playtest::AddStep("tap", StepTap);
   Playtest::AddStep("drag", StepDrag);
   Playtest::AddStep("pinch", StepPinch);
