@@ -46,8 +46,8 @@ def steady_panel(window):
 
 def to_a_garment(window):
     window.until_logged(lambda: window.click(980, 490), "create new scene :Map")
-    window.shot("map_leaving.png")
     window.until_logged(lambda: window.click(360, 560), "create new scene :Dress")
+    window.wait_playing("Dress")
     # The boutique shows its tops first; the dresses' button brings the dresses.
     before = steady_panel(window)
     if stripes(before) > 0:
