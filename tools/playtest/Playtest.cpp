@@ -42,6 +42,7 @@ std::string MakeHome() {
 GameSetup SetupOf(const PlaytestSetup& setup, const std::string& home) {
   GameSetup game;
   game.size = setup.screen;
+  game.level = setup.level;
   game.mode = WindowMode::Offscreen;
   game.sound = false;
   game.desktop.dataFolder = setup.contentFolder;
@@ -49,6 +50,7 @@ GameSetup SetupOf(const PlaytestSetup& setup, const std::string& home) {
   game.desktop.settings = setup.settings;
   game.desktop.profile.apiLevel = setup.apiLevel;
   game.desktop.profile.operatingSystem = fmt::format("Android OS / API-{}", setup.apiLevel);
+  if (setup.editor) game.desktop.profile.platform = Platform::MacEditor;
   // A test opens nothing outside the game: every handler is missing.
   game.desktop.launcher = [](const std::vector<std::string>&) { return false; };
   return game;
@@ -110,8 +112,9 @@ void Playtest::StartGame() {
 void Playtest::Restart() {
   NoteInput();
   mGame->SetPaused(true);
-  mGame.reset();
-  ThrowOnFault();
+  Finish();
+  mSamples.clear();
+  mFloorMilliseconds.reset();
   StartGame();
 }
 
@@ -217,6 +220,26 @@ void Playtest::Pinch(Vec2 center, float fromDistance, float toDistance, float se
   RunFrame();
 }
 
+void Playtest::TwoFingerDrag(Vec2 from, Vec2 move, float seconds) {
+  NoteInput();
+  Input& input = Shared<Input>();
+  const Vec2 half(kTwoFingerGap / 2, 0);
+  input.PushDown(kFirstFinger, from - half);
+  input.PushDown(kSecondFinger, from + half);
+  const int frames = FramesFor(seconds);
+  Vec2 at = from;
+  for (int frame = 1; frame <= frames; ++frame) {
+    at = from + move * (static_cast<float>(frame) / static_cast<float>(frames));
+    input.PushMove(kFirstFinger, at - half);
+    input.PushMove(kSecondFinger, at + half);
+    RunFrame();
+  }
+  input.PushUp(kFirstFinger, at - half);
+  input.PushUp(kSecondFinger, at + half);
+  RunUntil([&] { return input.IsDrained(); }, "the two fingers' end");
+  RunFrame();
+}
+
 void Playtest::Back() {
   NoteInput();
   Shared<Input>().PushBack();
@@ -285,6 +308,9 @@ void Playtest::RunFrame() {
   const double total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   const double draw = mGame->TheScreen().LastDrawMilliseconds();
   mSamples.push_back({std::max(0.0, total - draw), draw});
+  // An answer from another thread arrives at the next frame, however fast that thread runs: the random draws, and
+  // so the whole run, are then the same each time.
+  mGame->Device().FinishDeliveries();
   ThrowOnFault();
 }
 

@@ -23,6 +23,10 @@ struct PlaytestSetup {
   std::uint32_t seed = 1;
   // The Android API level of the phone that the desktop passes for.
   int apiLevel = 29;
+  // Or the desktop passes for the editor.
+  bool editor = false;
+  // The level to open, as the game's --level does; empty for the first one.
+  std::string level;
   // Draws every frame, not only for shots.
   bool drawEveryFrame = false;
   // Plays no faster than the virtual clock, so that work on other threads, such as a download, takes as many frames
@@ -55,6 +59,7 @@ class Playtest {
   static constexpr float kFrameSeconds = 1.f / kFramesPerSecond;
   static constexpr float kUntilSeconds = 120;
   static constexpr std::chrono::seconds kUntilRealTime{5};
+  static constexpr float kTwoFingerGap = 120;
 
   explicit Playtest(PlaytestSetup setup);
   ~Playtest();
@@ -66,6 +71,8 @@ class Playtest {
   static const Handler* FindStep(const Step& step);
 
   Game& TheGame() { return *mGame; }
+  // The temporary home of the game, with its stores and its pictures.
+  const std::string& Home() const { return mHome; }
   bool HasQuit() { return mGame->TheWorld().QuitRequested(); }
   MonkeyHooks& Monkey() { return mMonkey; }
   std::mt19937& Dice() { return mDice; }
@@ -83,6 +90,8 @@ class Playtest {
   // frame: the drag then starts exactly there.
   void DragAlong(const std::vector<Vec2>& points, float seconds);
   void Pinch(Vec2 center, float fromDistance, float toDistance, float seconds);
+  // Two fingers side by side, `kTwoFingerGap` apart around the start, that move together by `move`.
+  void TwoFingerDrag(Vec2 from, Vec2 move, float seconds);
   void Back();
 
   // Where an active object shows on the screen. Fails when there is none of that name, or it is off the screen.
@@ -92,6 +101,8 @@ class Playtest {
 
   // Whether a line with the text has been logged since the last touch or key.
   bool WasLogged(std::string_view text);
+  // The run's own home, with its cache, state and pictures folders.
+  const std::string& Home() const { return mHome; }
   int LinesLogged();
 
   // The line of JSON for `report`, on the frames since the last.

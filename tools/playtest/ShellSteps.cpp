@@ -124,11 +124,6 @@ void StepExpectSound(Playtest& /*test*/, const Step& step) {
   if (!wanted && loudest > 0) throw StepFailure(fmt::format("the mix is heard (up to {})", loudest));
 }
 
-void StepRestart(Playtest& test, const Step& step) {
-  step.ExpectWords(1);
-  test.Restart();
-}
-
 void StepExpectScene(Playtest& /*test*/, const Step& step) {
   step.ExpectWords(3);
   const auto scene = NamedValue<GameSceneId>(step, 2, "scene");
@@ -155,7 +150,6 @@ void AddShellSteps() {
   Playtest::AddStep("expect indicator", StepExpectIndicator);
   Playtest::AddStep("expect sound", StepExpectSound);
   Playtest::AddStep("expect silence", StepExpectSound);
-  Playtest::AddStep("restart", StepRestart);
   Playtest::AddStep("expect scene", StepExpectScene);
   Playtest::AddStep("expect popularity", StepExpectPopularity);
 }

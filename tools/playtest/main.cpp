@@ -44,6 +44,13 @@ size_t TakeSetup(const std::vector<Step>& steps, glimmora::PlaytestSetup& setup,
       // One entry of the settings file, such as a camera: "setting camera_back test:bars".
       step.ExpectWords(3);
       setup.settings[std::string(step.Word(1))] = std::string(step.Word(2));
+    } else if (step.Word(0) == "level") {
+      step.ExpectWords(2);
+      setup.level = std::string(step.Word(1));
+    } else if (step.Word(0) == "editor") {
+      // The desktop passes for the editor, where the bridge's features take their editor forms.
+      step.ExpectWords(1);
+      setup.editor = true;
     } else if (step.Word(0) == "api") {
       step.ExpectWords(2);
       setup.apiLevel = step.Integer(1);
@@ -67,7 +74,7 @@ size_t TakeSetup(const std::vector<Step>& steps, glimmora::PlaytestSetup& setup,
 // Every step is known before the game starts.
 void CheckKnown(const Step& step) {
   if (step.Word(0) == "screen" || step.Word(0) == "seed" || step.Word(0) == "api" || step.Word(0) == "publisher" ||
-      step.Word(0) == "setting" || step.Word(0) == "serve") {
+      step.Word(0) == "setting" || step.Word(0) == "serve" || step.Word(0) == "editor" || step.Word(0) == "level") {
     throw StepFailure("must come before every other step");
   }
   if (!glimmora::Playtest::FindStep(step)) throw StepFailure(fmt::format("\"{}\" is no step", step.Word(0)));

@@ -29,7 +29,6 @@
 #include "game/shell/GameData.h"
 #include "game/shell/GameMainController.h"
 #include "game/shell/GameUISpriteIDButton.h"
-#include "game/show/ColorfulFirework.h"
 #include "game/show/GameCupUiLookup.h"
 #include "game/show/GameMusicSignController.h"
 
@@ -47,7 +46,8 @@ constexpr char kEmptyLevelName[] = "Empty";
 constexpr char kTipKey[] = "haveUsedTip";
 constexpr char kHeroineName[] = "Zuli";
 constexpr char kBagCategory[] = "package";
-constexpr char kRivalBoneName[] = "character";
+// A rival's role in the flows names her by this root bone; the dressing engine knows her by the heroine's.
+constexpr char kRivalRoleBoneName[] = "stooge";
 constexpr float kRivalSpacing = 0.7f;
 constexpr float kRivalOffset = 1.05f;
 constexpr Vec3 kReplayPosition{150, -310, 0};
@@ -191,7 +191,7 @@ void GameCupSceneManager::InitContent() {
     rival->Trans().SetRotation(kNoRotation);
     rival->SetName(fmt::format("stooge {}", k));
     mRivals[k - 1] = rival;
-    mAnimFlowRoles.emplace_back(rival, kRivalBoneName);
+    mAnimFlowRoles.emplace_back(rival, kRivalRoleBoneName);
     mCharacterAnimPlayers[k] = rival->GetOrAddComponent<ZuliRoleIdleAnimationPlayer>();
   }
 
@@ -200,10 +200,6 @@ void GameCupSceneManager::InitContent() {
   mLightBeam = FindObject("CharacterLightBeam");
   SetCupActive(mLightBeam, false);
   mGameCupObj = FindObject("map_cup_001");
-  mFireworks.clear();
-  if (const auto stage = mGameCupObj ? Ref<Transform>(&mGameCupObj->Trans().Root()) : nullptr) {
-    mFireworks = stage->Object().GetComponentsInChildren<GameColorfulFireworkPlayer>();
-  }
   if (mCameraMoveParent && mCameraFocus && mMainCamera) {
     mMainCamera->Trans().SetPosition(mCameraMoveParent->Trans().Position());
     mMainCamera->Trans().LookAt(mCameraFocus->Trans().Position());
@@ -257,7 +253,6 @@ void GameCupSceneManager::CleanAssets() {
   mBoard.Forget();
   mGameReadyObj = mGameGoUIObj = mScoreParentObj = mScoreParentBGObj = nullptr;
   mCameraMoveParent = mCameraFocus = mLightBeam = mGameCupObj = nullptr;
-  mFireworks.clear();
   mTryReplayObj = mFinalOkObj = nullptr;
   mGameVotingTimeObj = mTipsObj = mAwardsObj = nullptr;
   mAddCrownParticle = nullptr;

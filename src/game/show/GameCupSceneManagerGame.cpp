@@ -119,8 +119,8 @@ Routine GameCupSceneManager::SwitchToPlayMode() {
   mPlayStatus = PlayStatus::GameFlow;
   StartRoutine(GameTimeAutoReduce(mGameSerial));
   StartRoutine(StartCreatSign(mGameSerial));
-  StartRoutine(RivalScoreAutoAdd(kFirstRival, mGameSerial));
-  StartRoutine(RivalScoreAutoAdd(kSecondRival, mGameSerial));
+  StartRoutine(FirstNPCScoreAuroReduce(mGameSerial));
+  StartRoutine(SeconNPCScoreAuroReduce(mGameSerial));
 }
 
 // The heroine's own clip is rewound, so the idle player starts her from her rest pose.

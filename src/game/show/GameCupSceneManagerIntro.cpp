@@ -123,6 +123,11 @@ Routine GameCupSceneManager::PresentContestant(int contestant, int previous) {
   co_await Seconds(kBeforePose);
   GiveSet(contestant, mData->CharacterCupPoseAnimPlayerData(), false);
   co_await Seconds(kBeforeRows);
+  Routine rows = CharacterPropertyLabelsEffect(contestant);
+  co_await rows;
+}
+
+Routine GameCupSceneManager::CharacterPropertyLabelsEffect(int contestant) {
   const std::array<float, 3> parts{mCharacterSpaScoreValues[contestant], mCharacterMakeUpScoreValues[contestant],
                                    mCharacterDressScoreValues[contestant]};
   Routine rows = mIntroRows.Present(Ref<GameCupSceneManager>(this), parts, mCharacterScoreValues[contestant]);
