@@ -1,8 +1,10 @@
 #include "playtest/Steps.h"
 
 #include "playtest/ContestSteps.h"
+#include "playtest/DressSteps.h"
 #include "playtest/FaceCareSteps.h"
 #include "playtest/GenericSteps.h"
+#include "playtest/PhotoSteps.h"
 #include "playtest/ShellSteps.h"
 #include "playtest/ShowSteps.h"
 
@@ -14,7 +16,9 @@ void AddAllSteps() {
   AddShellSteps();
   AddFaceCareSteps();
   AddContestSteps();
+  AddDressSteps();
   AddShowSteps();
+  AddPhotoSteps();
 }
 
 }  // namespace glimmora
