@@ -4,7 +4,9 @@
 #include "playtest/DressSteps.h"
 #include "playtest/FaceCareSteps.h"
 #include "playtest/GenericSteps.h"
+#include "playtest/PhotoSteps.h"
 #include "playtest/ShellSteps.h"
+#include "playtest/ShowSteps.h"
 
 namespace glimmora {
 
@@ -15,6 +17,8 @@ void AddAllSteps() {
   AddFaceCareSteps();
   AddContestSteps();
   AddDressSteps();
+  AddShowSteps();
+  AddPhotoSteps();
 }
 
 }  // namespace glimmora
