@@ -101,8 +101,6 @@ class Playtest {
 
   // Whether a line with the text has been logged since the last touch or key.
   bool WasLogged(std::string_view text);
-  // The run's own home, with its cache, state and pictures folders.
-  const std::string& Home() const { return mHome; }
   int LinesLogged();
 
   // The line of JSON for `report`, on the frames since the last.
