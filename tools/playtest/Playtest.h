@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,8 +23,15 @@ struct PlaytestSetup {
   std::uint32_t seed = 1;
   // The Android API level of the phone that the desktop passes for.
   int apiLevel = 29;
+  // Or the desktop passes for the editor.
+  bool editor = false;
+  // The level to open, as the game's --level does; empty for the first one.
+  std::string level;
   // Draws every frame, not only for shots.
   bool drawEveryFrame = false;
+  // Plays no faster than the virtual clock, so that work on other threads, such as a download, takes as many frames
+  // as it would on a phone.
+  bool realTime = false;
   // Holds boot/, streaming/ and expansion/.
   std::string contentFolder;
   // These replace what the settings file says.
@@ -38,6 +46,8 @@ struct MonkeyHooks {
   std::function<bool()> isSwitching;
   // Rises each time the game responds to a touch or key. Without it, what the game logs counts.
   std::function<int()> responses;
+  // Whether the back key would quit without asking, as it does on the splash.
+  std::function<bool()> backQuits;
 };
 
 // Runs the real game, with no display and on a virtual clock, for the steps of one script.
@@ -48,6 +58,7 @@ class Playtest {
   static constexpr int kFramesPerSecond = 60;
   static constexpr float kFrameSeconds = 1.f / kFramesPerSecond;
   static constexpr float kUntilSeconds = 120;
+  static constexpr std::chrono::seconds kUntilRealTime{5};
   static constexpr float kTwoFingerGap = 120;
 
   explicit Playtest(PlaytestSetup setup);
@@ -95,10 +106,12 @@ class Playtest {
   // The line of JSON for `report`, on the frames since the last.
   std::string Report();
 
+  // Closes the game as its window's closing would, pausing it first, and starts it again from level 0 in the same
+  // home, so that what it stored is there.
+  void Restart();
+
   // Ends the game, and fails on a fault that came since the last frame or while it ended.
   void Finish();
-  // Ends the game as closing its window does, and starts it again in the same home.
-  void Restart();
 
  private:
   struct Sample {
@@ -106,14 +119,13 @@ class Playtest {
     double draw;
   };
 
+  void StartGame();
   void RunFrame();
   void ThrowOnFault();
   void NoteInput();
 
-  void StartGame();
-
-  PlaytestSetup mSetup;
   std::string mHome;
+  PlaytestSetup mSetup;
   std::unique_ptr<Game> mGame;
   std::mt19937 mDice;
   MonkeyHooks mMonkey;
@@ -127,6 +139,8 @@ class Playtest {
 
   std::vector<Sample> mSamples;
   std::optional<double> mFloorMilliseconds;
+  bool mRealTime = false;
+  std::chrono::steady_clock::time_point mNextFrame;
 };
 
 }  // namespace glimmora

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "ZuliCommon/DressOrganization/ZuliDressController.h"
-#include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/Tween.h"
@@ -36,7 +35,6 @@
 namespace glimmora {
 
 using ZuliCommon::DressOrganization::ZuliDressController;
-using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
 
 namespace {
 
@@ -122,7 +120,7 @@ void GameCupSceneManager::SetMainController(IZuliSceneManagerController* control
 }
 
 void GameCupSceneManager::Init() {
-  StartRoutine(ZuliGlobalDefs::CleanUnusedAssets());
+  RequestCleanAssets();
   GameSceneManagerBase::Init();
   if (mGameMainController) mGameMainController->SetCopyDressStartPrepared(false);
   mData = &GameData::SharedData();
@@ -230,7 +228,7 @@ void GameCupSceneManager::CleanContent() {
     mCharacterTrans->ResetLocal();
   }
   CleanAssets();
-  StartRoutine(ZuliGlobalDefs::CleanUnusedAssets());
+  RequestCleanAssets();
   GameSceneManagerBase::CleanContent();
 }
 
