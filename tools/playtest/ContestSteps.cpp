@@ -8,10 +8,12 @@
 #include <optional>
 
 #include "ZuliCommon/DressOrganization/ZuliDressController.h"
+#include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
+#include "game/shell/GameData.h"
 #include "game/shell/GameMainController.h"
 #include "game/show/GameCupRules.h"
 #include "game/show/GameCupSceneManager.h"
@@ -126,6 +128,27 @@ void StepExpectRanking(Playtest& /*test*/, const Step& step) {
   }
 }
 
+// Each contestant has the contest's idle set and plays a clip of it, so that none stands frozen in a pose.
+void StepExpectContestantsStanding(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  if (step.Word(2) != "standing") throw StepFailure("\"expect contestants\" goes on with \"standing\"");
+  const auto contest = Contest();
+  const auto game = GameMainController::SharedController();
+  const std::array<Ref<SceneObject>, 3> contestants{
+      game && game->SceneCharacterTrans() ? Ref<SceneObject>(&game->SceneCharacterTrans()->Object()) : nullptr,
+      contest->Rival(1), contest->Rival(2)};
+  for (const auto& contestant : contestants) {
+    const auto player = contestant ? contestant->GetComponent<ZuliRoleIdleAnimationPlayer>() : nullptr;
+    if (!player) throw StepFailure("a contestant has no idle player");
+    if (player->CurrentAnimPlayerData() != GameData::SharedData().CharacterCupIdelAnimPlayerData()) {
+      throw StepFailure(fmt::format("{} has not the contest's idle set", contestant->Name()));
+    }
+    if (!player->CurrentAnimData()) {
+      throw StepFailure(fmt::format("{} has no clip to play and stands frozen", contestant->Name()));
+    }
+  }
+}
+
 // What the heroine wears, and whether each piece shows.
 std::map<std::string, bool> HeroineOutfit() {
   const auto dress = ZuliCommon::DressOrganization::ZuliDressController::SharedController();
@@ -173,6 +196,7 @@ void StepExpectOutfit(Playtest& /*test*/, const Step& step) {
 
 void AddContestSteps() {
   Playtest::AddStep("note outfit", StepNoteOutfit);
+  Playtest::AddStep("expect contestants", StepExpectContestantsStanding);
   Playtest::AddStep("expect outfit", StepExpectOutfit);
   Playtest::AddStep("tap signs", StepTapSigns);
   Playtest::AddStep("until board", StepUntilBoard);
