@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "ZuliCommon/GlobalCommon/ZuliTextureRefData.h"
+#include "engine/assets/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/VideoFeed.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/TextureWidget.h"
 #include "game/services/GamePluginManager.h"
 #include "game/show/GamePhotoSceneManager.h"
+#include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
 namespace glimmora {
@@ -151,6 +155,46 @@ TEST_F(PhotoCameraFailureTest, ACameraThatFailsWhileRunningKeepsItsLastPictureUn
   EXPECT_TRUE(mCameras->feeds["Back"]->stopped);
   EXPECT_EQ(Shown(*controller), mCameras->feeds["Front"]->Picture());
   controller->CleanCameraBackground();
+}
+
+}  // namespace
+}  // namespace glimmora
+
+namespace glimmora {
+namespace {
+
+struct Host final : Component {};
+
+class PhotoAlbumPictureTest : public WorldTest {
+ protected:
+  PhotoAlbumPictureTest() {
+    ZuliAssetRefData::SetRoutineHost(Spawn<Host>("dressing engine"));
+    WriteWholeFile(mFolder / "good.png", EncodePng(Image(8, 8, {255, 0, 0, 255})));
+    WriteWholeFile(mFolder / "broken.png", BytesOf("no picture at all"));
+    AddFile("slot.json", R"({"name": "slot", "components": {"TextureWidget": {}}})");
+  }
+
+  std::shared_ptr<ZuliTextureRefData> Picture(const std::string& file) const {
+    return std::make_shared<ZuliTextureRefData>("file://" + (mFolder / file), -1);
+  }
+
+ private:
+  TempFolder mFolder;
+};
+
+TEST_F(PhotoAlbumPictureTest, APictureThatDoesNotDecodeLeavesItsSlotEmptyAndTheNextOneShows) {
+  const auto controller = Spawn<GamePhotoSceneBgController>();
+  const auto root = SceneObject::Create("background root");
+  controller->SetUp(Resources().Find<Template>("slot"), Ref<Transform>(&root->Trans()), nullptr, nullptr);
+  controller->InitFirstImageBackground();
+  controller->InitPreloadedImageBackground();
+  controller->SetImage(Picture("broken.png"));
+  RunSeconds(1);
+  EXPECT_FALSE(controller->BackgroundImageIsUpdated());
+
+  controller->SetImage(Picture("good.png"));
+  EXPECT_TRUE(RunUntil([&] { return controller->BackgroundImageIsUpdated(); }, 1));
+  EXPECT_EQ(controller->Carousel().EntryRing().size(), 2u);
 }
 
 }  // namespace
