@@ -46,6 +46,7 @@ TEST_F(BridgeFeatures, SignInAfterAPingAndShowTheLeaderboardOnce) {
   server.Serve("/Wendle-Test", {"ok"});
   NIMBOMgr& manager = Start({{"publisher_ping_host", server.Url("")}});
   auto& social = *dynamic_cast<NimboSocialService*>(manager.GetSocial());
+  social.Init();
   social.ShowLeaderboard();
   ASSERT_TRUE(device->TopDialog());
   EXPECT_EQ(device->TopDialog()->message, "Not connected to Google Play");
@@ -58,8 +59,10 @@ TEST_F(BridgeFeatures, SignInAfterAPingAndShowTheLeaderboardOnce) {
   EXPECT_EQ(device->TopDialog()->title, "Leaderboards");
   EXPECT_FALSE(Store().HasKey(NimboSocialService::GooglePlayAuthWasCancelled));
 
+  EXPECT_GE(Logged("ShowUIDelegateHandle - Valid"), 1);
   social.SignOut();
   EXPECT_TRUE(Store().HasKey(NimboSocialService::GooglePlayAuthWasCancelled));
+  EXPECT_EQ(Logged("Social Service - OnGoogleSignOut"), 1);
   social.Authenticate(false);
   EXPECT_EQ(Logged("Will not attempt to authenticate"), 1);
 }
