@@ -17,11 +17,12 @@ bool LooksLikePicture(const fs::path& path) {
   return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
 }
 
-std::optional<Image> ReadPicture(const std::string& path) {
+// The picture, scaled down to `longestSide`.
+std::optional<Image> ReadPicture(const std::string& path, int longestSide) {
   const auto bytes = ReadWholeFile(path);
   if (!bytes) return std::nullopt;
   try {
-    return DecodeImage(*bytes, path);
+    return DecodeImageScaledDown(*bytes, path, longestSide);
   } catch (const ContentError& error) {
     LogInfo("The album leaves out {}: {}", path, error.what());
     return std::nullopt;
@@ -65,27 +66,22 @@ std::vector<std::string> Album::Pictures(int most) const {
   std::vector<std::string> pictures;
   for (const fs::path& path : files) {
     if (std::ssize(pictures) == most) break;
-    const auto bytes = ReadWholeFile(path.string());
-    try {
-      if (bytes) InspectImage(*bytes, path.string());
-    } catch (const ContentError& error) {
-      LogInfo("The album leaves out {}: {}", path.string(), error.what());
+    // Only the header is read here; the thumbnail's maker reads the rest.
+    const auto size = PeekImageSize(path.string());
+    if (!size || std::int64_t{size->width} * size->height > kMostPictureTexels) {
+      LogInfo("The album leaves out {}, which is no picture that it can show", path.string());
       continue;
     }
-    if (bytes) pictures.push_back(path.string());
+    pictures.push_back(path.string());
   }
   return pictures;
 }
 
-std::optional<Image> Album::Thumbnail(const std::string& path) {
-  auto image = ReadPicture(path);
-  if (image) image = Downscaled(*image, kThumbnailSide);
-  return image;
-}
+std::optional<Image> Album::Thumbnail(const std::string& path) { return ReadPicture(path, kThumbnailSide); }
 
 bool Album::CopyForGame(const std::string& path, const std::string& copyPath) {
-  const auto image = ReadPicture(path);
-  return image && WriteWholeFile(copyPath, EncodePng(Downscaled(*image, kLargestPickedSide), PngChannels::Rgb));
+  const auto image = ReadPicture(path, kLargestPickedSide);
+  return image && WriteWholeFile(copyPath, EncodePng(*image, PngChannels::Rgb));
 }
 
 }  // namespace glimmora

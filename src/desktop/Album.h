@@ -19,9 +19,11 @@ class Album {
   // Answers the new file's path.
   std::optional<std::string> Save(const std::string& path, const std::string& title) const;
 
-  // The newest pictures of the album and the pictures folder, at most `most`. What is no picture is left out.
+  // The newest pictures of the album and the pictures folder, at most `most`. Only their headers are read: what is
+  // no picture, or one too large to decode, is left out. One that is damaged further on shows no thumbnail, and
+  // choosing it fails.
   std::vector<std::string> Pictures(int most) const;
-  // A small copy of a picture, which takes a while for a large one.
+  // A small copy of a picture, which takes a while for a large one. Nothing when it cannot be read.
   static std::optional<Image> Thumbnail(const std::string& path);
   // The picture as a PNG of at most `kLargestPickedSide`, written to `copyPath`. False when it cannot be read or
   // written.

@@ -12,8 +12,9 @@ constexpr char kNoHandlerText[] = "There is no program on this computer for that
 constexpr char kPickerTitle[] = "Choose a picture";
 constexpr char kNoPicturesText[] = "There are no pictures in your pictures folder yet.";
 constexpr char kCancelText[] = "Cancel";
-// A thumbnail's place until its picture is there.
+// A thumbnail's place until its picture is there, and when the picture cannot be read.
 constexpr Color32 kWaitingColor{250, 232, 242, 255};
+constexpr Color32 kUnreadableColor{200, 190, 205, 255};
 
 }  // namespace
 
@@ -61,7 +62,7 @@ void DesktopDialogs::MakeThumbnails(std::vector<std::string> paths, std::vector<
                               mail = World::Current().Mail()](const std::stop_token& stop) {
     for (size_t i = 0; i < paths.size() && !stop.stop_requested(); ++i) {
       auto thumbnail = Album::Thumbnail(paths[i]);
-      if (!thumbnail) continue;
+      if (!thumbnail) thumbnail = Image(1, 1, kUnreadableColor);
       mail->Post([texture = textures[i], picture = std::make_shared<Image>(std::move(*thumbnail))] {
         texture->SetPixels(std::move(*picture));
       });

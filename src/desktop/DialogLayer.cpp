@@ -20,7 +20,7 @@ constexpr float kMessageSize = 27;
 constexpr float kLineHeight = 36;
 constexpr float kGap = 18;
 constexpr float kButtonHeight = 78;
-constexpr float kLeastButtonWidth = 230;
+constexpr float kLeastButtonWidth = 262;
 constexpr float kPictureSide = 132;
 constexpr float kPictureGap = 12;
 constexpr float kCorner = 28;
@@ -39,10 +39,12 @@ constexpr Color kPicturePlace{0.97f, 0.90f, 0.95f, 1};
 constexpr float kPressedShade = 0.82f;
 constexpr Color kToastColor{0.33f, 0.20f, 0.38f, 0.88f};
 constexpr float kToastSize = 26;
-constexpr float kToastBottom = 90;
+// Low enough to leave a row of buttons along the bottom in sight.
+constexpr float kToastBottom = 24;
+// The small spinner, which keeps clear of a text just below the screen's middle.
 constexpr int kSpinnerDots = 8;
-constexpr float kSpinnerRadius = 34;
-constexpr float kSpinnerDot = 12;
+constexpr float kSpinnerRadius = 13;
+constexpr float kSpinnerDot = 6;
 constexpr float kSpinnerTurnsPerSecond = 1;
 
 Color Shaded(Color color, float shade) { return {color.r * shade, color.g * shade, color.b * shade, color.a}; }
@@ -216,8 +218,9 @@ void DialogLayer::DrawDialog(const Dialog& dialog) const {
     const Color color =
         Shaded(i + 1 == layout.buttons.size() && i > 0 ? kOtherButton : kFirstButton, pressed ? kPressedShade : 1);
     overlay.Fill(area, color, area.height / 2);
-    TextStyle label{.fontSize = kMessageSize * s, .shadow = Vec2(0, 2 * s)};
-    overlay.Text(area, dialog.buttons[i], label);
+    TextStyle label{.fontSize = kMessageSize * s, .wrap = false, .shadow = Vec2(0, 2 * s)};
+    const float inset = area.height / 3;
+    overlay.Text({area.x + inset, area.y, area.width - 2 * inset, area.height}, dialog.buttons[i], label);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -40,8 +41,7 @@ ExpansionDownload::ExpansionDownload(std::string path, std::string url) : mPath(
 }
 
 ExpansionDownload::~ExpansionDownload() {
-  mWish = Wish::Quit;
-  mWoken.notify_all();
+  Wishing(Wish::Quit, {Wish::Run, Wish::Pause, Wish::Abort});
   if (mThread.joinable()) mThread.join();
 }
 
@@ -57,23 +57,25 @@ void ExpansionDownload::Start() {
   });
 }
 
-void ExpansionDownload::Pause() {
-  if (mWish == Wish::Run) mWish = Wish::Pause;
-}
+void ExpansionDownload::Pause() { Wishing(Wish::Pause, {Wish::Run}); }
 
 void ExpansionDownload::Resume() {
   {
     const std::scoped_lock lock(mMutex);
     if (mWish == Wish::Pause) mWish = Wish::Run;
-    mNudged = true;
+    // Only a download that waits for the network takes the nudge; it forgets one given before.
+    if (mState == kNetworkUnavailable) mNudged = true;
   }
   mWoken.notify_all();
 }
 
-void ExpansionDownload::Abort() {
+void ExpansionDownload::Abort() { Wishing(Wish::Abort, {Wish::Run, Wish::Pause}); }
+
+// Under the lock, so that the thread cannot miss the change between testing its wish and going to sleep.
+void ExpansionDownload::Wishing(Wish wish, std::initializer_list<Wish> from) {
   {
     const std::scoped_lock lock(mMutex);
-    if (mWish != Wish::Quit) mWish = Wish::Abort;
+    if (std::ranges::find(from, mWish.load()) != from.end()) mWish = wish;
   }
   mWoken.notify_all();
 }
@@ -106,9 +108,10 @@ void ExpansionDownload::Run() {
     if (fruitless == kFruitlessAttempts) {
       // As on a phone, the download waits for the network and then goes on by itself.
       fruitless = 0;
-      mState = kNetworkUnavailable;
       std::unique_lock lock(mMutex);
-      mWoken.wait_for(lock, kNetworkRetry, [&] { return mWish != Wish::Run || mNudged.exchange(false); });
+      mState = kNetworkUnavailable;
+      mNudged = false;
+      mWoken.wait_for(lock, kNetworkRetry, [&] { return mWish != Wish::Run || mNudged; });
       continue;
     }
     if (mWish == Wish::Pause) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -48,6 +49,7 @@ class ExpansionDownload {
  private:
   enum class Wish { Run, Pause, Abort, Quit };
 
+  void Wishing(Wish wish, std::initializer_list<Wish> from);
   void Run();
   // Answers the state in which one attempt left it.
   int Attempt();
@@ -62,8 +64,8 @@ class ExpansionDownload {
   std::atomic<float> mSpeed = 0;
   std::atomic<Wish> mWish = Wish::Run;
   std::atomic<bool> mEnded = false;
-  // Resuming while it waits for the network tries again at once.
-  std::atomic<bool> mNudged = false;
+  // Resuming while it waits for the network tries again at once. Guarded by the mutex.
+  bool mNudged = false;
   std::mutex mMutex;
   std::condition_variable mWoken;
   std::thread mThread;

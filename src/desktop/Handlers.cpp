@@ -32,20 +32,6 @@ std::string AbsolutePath(const std::string& path) {
   return std::filesystem::absolute(path, ignored).lexically_normal().string();
 }
 
-// Keeps letters, digits and what an address needs; the rest is written as %XX.
-std::string PercentEncoded(std::string_view text) {
-  std::string encoded;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || Contains("@._+~-", std::string_view(&c, 1))) {
-      encoded += c;
-    } else {
-      encoded += fmt::format("%{:02X}", byte);
-    }
-  }
-  return encoded;
-}
-
 std::string FoundOnPath(const std::string& program) {
   if (Contains(program, "/")) return access(program.c_str(), X_OK) == 0 ? program : "";
   const char* path = std::getenv("PATH");
@@ -67,7 +53,7 @@ std::vector<std::string> MailArguments(const MailDraft& draft) {
   if (!draft.attachmentPath.empty()) {
     arguments.insert(arguments.end(), {"--attach", AbsolutePath(draft.attachmentPath)});
   }
-  if (!draft.recipient.empty()) arguments.push_back("mailto:" + PercentEncoded(draft.recipient));
+  if (!draft.recipient.empty()) arguments.push_back("mailto:" + PercentEncoded(draft.recipient, "@._+~-"));
   return arguments;
 }
 

@@ -6,12 +6,19 @@
 #include "engine/platform/Java.h"
 
 namespace glimmora {
+namespace {
+
+// Android's class that knows the shared storage, and its word for storage that can be used.
+constexpr char ENVIRONMENT_CLASS[] = "android.os.Environment";  // NOLINT(readability-identifier-naming)
+constexpr char ENVIRONMENT_MEDIA_MOUNTED[] = "mounted";         // NOLINT(readability-identifier-naming)
+
+}  // namespace
 
 bool ExpansionFiles::AreAvailable() { return FindJavaClass("android.os.Build") != nullptr; }
 
 std::string ExpansionFiles::Folder() {
-  const JavaRef environment = JavaClass("android.os.Environment");
-  if (environment->Call<std::string>("getExternalStorageState") != "mounted") {
+  const JavaRef environment = JavaClass(ENVIRONMENT_CLASS);
+  if (environment->Call<std::string>("getExternalStorageState") != ENVIRONMENT_MEDIA_MOUNTED) {
     mExpansionFilePath.clear();
   } else if (mExpansionFilePath.empty()) {
     const auto storage =

@@ -102,6 +102,14 @@ TEST_F(DesktopPickerThreads, ThePickerShowsOnlyPicturesAndScalesAHugeOneDown) {
   Install();
   WriteFile(home / "Pictures/small.png", PngOf(64, 48));
   WriteFile(home / "Pictures/huge.png", PngOf(3000, 2500));
+  // Longer than any texture may be.
+  WriteFile(home / "Pictures/wide.png", PngOf(20000, 40));
+  // Its header promises more texels than anything may decode.
+  std::string giant = PngOf(8, 8);
+  giant.replace(16, 8, std::string("\0\0\x23\x28\0\0\x23\x28", 8));
+  WriteFile(home / "Pictures/giant.png", giant);
+  // Sound up to its header, and cut short after it.
+  WriteFile(home / "Pictures/torn.png", PngOf(64, 64).substr(0, 40));
   WriteFile(home / "Pictures/notes.png", "shopping list");
   WriteFile(home / "Pictures/letter.txt", "dear Zuli");
   std::vector<std::string> picked;
@@ -114,24 +122,45 @@ TEST_F(DesktopPickerThreads, ThePickerShowsOnlyPicturesAndScalesAHugeOneDown) {
   dialogs.PickFromAlbum("Glimmora3");
   ASSERT_TRUE(device->HasOpenDialog());
   const auto& pictures = device->TopDialog()->pictures;
-  ASSERT_EQ(pictures.size(), 2u);
-  ASSERT_TRUE(RunRealTimeUntil([&] { return pictures[0]->Width() > 1 && pictures[1]->Width() > 1; }));
-  int huge = -1;
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_LE(std::max(pictures[i]->Width(), pictures[i]->Height()), 160);
-    if (pictures[i]->Width() == 160) huge = i;
-  }
-  ASSERT_GE(huge, 0);
-  TapPicture(huge);
+  ASSERT_EQ(pictures.size(), 4u);
+  const Color waiting = pictures[0]->GetPixel(0, 0);
+  const auto sizes = [&] {
+    std::map<std::pair<int, int>, int> found;
+    for (int i = 0; i < 4; ++i) found[{pictures[i]->Width(), pictures[i]->Height()}] = i;
+    return found;
+  };
+  ASSERT_TRUE(RunRealTimeUntil([&] {
+    return std::ranges::all_of(
+        pictures, [&](const auto& picture) { return picture->Width() > 1 || picture->GetPixel(0, 0) != waiting; });
+  }));
+  const auto found = sizes();
+  ASSERT_TRUE(found.contains({64, 48}));
+  ASSERT_TRUE(found.contains({160, 133}));
+  ASSERT_TRUE(found.contains({160, 1}));
+  ASSERT_TRUE(found.contains({1, 1}));
+
+  TapPicture(found.at({160, 133}));
   EXPECT_FALSE(device->HasOpenDialog());
   ASSERT_EQ(picked, std::vector<std::string>{home / "cache/Glimmora3.png"});
-  const auto copy = ReadWholeFile(picked.front());
+  auto copy = ReadWholeFile(picked.front());
   ASSERT_TRUE(copy);
   EXPECT_EQ(InspectImage(*copy, "copy"), (PixelSize{2048, 1706}));
 
   dialogs.PickFromAlbum("Glimmora4");
-  TapButton(1);
+  TapPicture(found.at({160, 1}));
+  ASSERT_EQ(picked.size(), 2u);
+  copy = ReadWholeFile(picked.back());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(InspectImage(*copy, "copy"), (PixelSize{2048, 4}));
+
   dialogs.PickFromAlbum("Glimmora5");
+  TapPicture(found.at({1, 1}));
+  EXPECT_EQ(picked.back(), "");
+  EXPECT_FALSE(FileExists(home / "cache/Glimmora5.png"));
+
+  dialogs.PickFromAlbum("Glimmora6");
+  TapButton(1);
+  dialogs.PickFromAlbum("Glimmora7");
   Shared<Input>().PushBack();
   RunFrames(3);
   EXPECT_EQ(cancelled, 2);

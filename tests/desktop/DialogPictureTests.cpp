@@ -108,8 +108,8 @@ TEST_F(DialogPictureTest, ToastAndBusyIndicator) {
   device->Dialogs().ShowToast("Your photo is in the album!", ToastLength::Short);
   device->ShowBusyIndicator(true);
   const Image picture = Look("toast-and-busy");
-  // The toast's pill lies in the middle, below the screen's centre.
-  EXPECT_FALSE(Shows(picture, kWidth / 2, 119, Color{0, 0, 0, 1}, 0.05f));
+  // The toast's pill lies in the middle, near the bottom.
+  EXPECT_FALSE(Shows(picture, kWidth / 2, 52, Color{0, 0, 0, 1}, 0.05f));
 }
 
 }  // namespace

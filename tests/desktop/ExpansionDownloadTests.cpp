@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <atomic>
 #include <filesystem>
@@ -25,6 +27,31 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit = 20s
   }
   return true;
 }
+
+// A certificate for 127.0.0.1 that signs itself, so that no authority vouches for it.
+struct SelfSignedCertificate {
+  SelfSignedCertificate() : key(EVP_RSA_gen(2048)), certificate(X509_new()) {
+    X509_set_version(certificate, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate, name);
+    X509_sign(certificate, key, EVP_sha256());
+  }
+  ~SelfSignedCertificate() {
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+  }
+  SelfSignedCertificate(const SelfSignedCertificate&) = delete;
+  SelfSignedCertificate& operator=(const SelfSignedCertificate&) = delete;
+
+  EVP_PKEY* key;
+  X509* certificate;
+};
 
 class ExpansionDownloadThreads : public testing::Test {
  protected:
@@ -111,10 +138,39 @@ TEST_F(ExpansionDownloadThreads, FailsAtOnceWithoutAnAddressOrWhereNothingCanBeW
 TEST_F(ExpansionDownloadThreads, WaitsForTheNetworkWhenNobodyAnswers) {
   ExpansionDownload download(target, "http://127.0.0.1:1/main.obb");
   download.Start();
-  ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kNetworkUnavailable; }));
+  // A resume while it still tries counts for nothing once it waits: it waits after its five tries a second apart.
+  download.Resume();
+  ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kNetworkUnavailable; }, 8s));
   EXPECT_FALSE(FileExists(target));
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(download.State(), ExpansionDownload::kNetworkUnavailable);
+  // One while it waits tries again at once.
+  download.Resume();
+  EXPECT_TRUE(WaitFor([&] { return download.State() != ExpansionDownload::kNetworkUnavailable; }, 2s));
   download.Abort();
   ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kFailedCancelled; }));
+}
+
+TEST_F(ExpansionDownloadThreads, TakesNothingFromAServerWhoseCertificateItCannotTrust) {
+  SelfSignedCertificate signature;
+  httplib::SSLServer server(signature.certificate, signature.key);
+  std::atomic<int> requests = 0;
+  server.Get("/main.obb", [&](const httplib::Request&, httplib::Response& response) {
+    ++requests;
+    response.set_content(BulkContent(), "application/octet-stream");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { server.listen_after_bind(); });
+  ExpansionDownload download(target, "https://127.0.0.1:" + std::to_string(port) + "/main.obb");
+  download.Start();
+  // Like a network that does not answer, it is tried five times, a second apart.
+  const bool waits = WaitFor([&] { return download.State() == ExpansionDownload::kNetworkUnavailable; }, 8s);
+  download.Abort();
+  server.stop();
+  serving.join();
+  ASSERT_TRUE(waits);
+  EXPECT_EQ(requests, 0);
+  EXPECT_FALSE(FileExists(target));
 }
 
 TEST_F(ExpansionDownloadThreads, AFileThatIsThereIsComplete) {

@@ -45,4 +45,18 @@ std::string_view Trimmed(std::string_view text) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return Lowercase(a) == Lowercase(b); }
 
+std::string PercentEncoded(std::string_view text, std::string_view kept) {
+  constexpr char kHexDigits[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char letter : text) {
+    const auto byte = static_cast<unsigned char>(letter);
+    if (std::isalnum(byte) || kept.find(letter) != std::string_view::npos) {
+      encoded += letter;
+    } else {
+      encoded.append({'%', kHexDigits[byte >> 4], kHexDigits[byte & 0xf]});
+    }
+  }
+  return encoded;
+}
+
 }  // namespace glimmora

@@ -14,6 +14,9 @@ std::string Lowercase(std::string_view text);
 // Without the blanks at either end.
 std::string_view Trimmed(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// Letters and digits, and the characters in `kept`, stay; every other byte becomes %XX. The default suits a value in
+// an address's query.
+std::string PercentEncoded(std::string_view text, std::string_view kept = "-._~");
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 }  // namespace glimmora

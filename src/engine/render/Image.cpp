@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -14,7 +15,8 @@ namespace {
 using ByteSpan = std::span<const std::uint8_t>;
 
 constexpr int kLongestSide = 16384;
-constexpr std::int64_t kMostTexels = 64 << 20;
+// The most that the formats' headers can say.
+constexpr int kLongestEncodedSide = 65535;
 constexpr int kRgba = 4;
 constexpr int kRgb = 3;
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -76,19 +78,20 @@ bool IsWholeJpeg(ByteSpan bytes) {
   return !std::ranges::search(bytes, kJpegEnd).empty();
 }
 
-// Colours count by their alpha, so that hidden ones do not bleed in.
-Color32 Average(const Image& image, PixelRect block) {
+// Colours count by their alpha, so that hidden ones do not bleed in. `texel(x, y)` reads the source.
+template <class TexelAt>
+Color32 Average(const TexelAt& texel, PixelRect block) {
   std::uint64_t red = 0;
   std::uint64_t green = 0;
   std::uint64_t blue = 0;
   std::uint64_t alpha = 0;
   for (int y = block.y; y < block.y + block.height; ++y) {
     for (int x = block.x; x < block.x + block.width; ++x) {
-      const Color32 texel = image.At(x, y);
-      const std::uint64_t weight = texel.a;
-      red += texel.r * weight;
-      green += texel.g * weight;
-      blue += texel.b * weight;
+      const Color32 value = texel(x, y);
+      const std::uint64_t weight = value.a;
+      red += value.r * weight;
+      green += value.g * weight;
+      blue += value.b * weight;
       alpha += weight;
     }
   }
@@ -98,9 +101,26 @@ Color32 Average(const Image& image, PixelRect block) {
   return {mean(red, alpha), mean(green, alpha), mean(blue, alpha), mean(alpha, count)};
 }
 
-}  // namespace
+// A source of `size`, averaged down until neither side is longer than `longestSide`.
+template <class TexelAt>
+Image AveragedDown(const TexelAt& texel, PixelSize size, int longestSide) {
+  const int longest = std::max(size.width, size.height);
+  Image small(std::max(1, static_cast<int>(std::int64_t{size.width} * longestSide / longest)),
+              std::max(1, static_cast<int>(std::int64_t{size.height} * longestSide / longest)));
+  for (int y = 0; y < small.height; ++y) {
+    const int bottom = static_cast<int>(std::int64_t{y} * size.height / small.height);
+    const int top = static_cast<int>(std::int64_t{y + 1} * size.height / small.height);
+    for (int x = 0; x < small.width; ++x) {
+      const int left = static_cast<int>(std::int64_t{x} * size.width / small.width);
+      const int right = static_cast<int>(std::int64_t{x + 1} * size.width / small.width);
+      small.At(x, y) = Average(texel, {left, bottom, right - left, top - bottom});
+    }
+  }
+  return small;
+}
 
-PixelSize InspectImage(ByteSpan bytes, const std::string& file) {
+// The size, after the checks that every picture passes; a side may be as long as `longestSide`.
+PixelSize Inspect(ByteSpan bytes, const std::string& file, int longestSide) {
   const bool isPng = StartsWith(bytes, kPngSignature);
   if (!isPng && !StartsWith(bytes, kJpegStart)) throw ContentError(file + ": is no PNG or JPEG picture");
   if (bytes.size() > std::numeric_limits<int>::max()) throw ContentError(file + ": is too large");
@@ -111,22 +131,65 @@ PixelSize InspectImage(ByteSpan bytes, const std::string& file) {
       std::min(size.width, size.height) < 1) {
     throw ContentError(file + ": is cut short or damaged");
   }
-  if (std::max(size.width, size.height) > kLongestSide || std::int64_t{size.width} * size.height > kMostTexels) {
+  if (std::max(size.width, size.height) > longestSide || std::int64_t{size.width} * size.height > kMostPictureTexels) {
     throw ContentError(file + ": is too large");
   }
   return size;
 }
 
-Image DecodeImage(ByteSpan bytes, const std::string& file) {
-  PixelSize size = InspectImage(bytes, file);
-  const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
-      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.width, &size.height, nullptr, kRgba),
+using DecodedRows = std::unique_ptr<stbi_uc, void (*)(void*)>;
+
+// Rows from the top, of `channels` bytes a texel.
+DecodedRows DecodeRows(ByteSpan bytes, const std::string& file, PixelSize& size, int channels) {
+  DecodedRows rows(
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.width, &size.height, nullptr, channels),
       stbi_image_free);
   if (!rows) throw ContentError(file + ": is damaged");
+  return rows;
+}
+
+}  // namespace
+
+PixelSize InspectImage(ByteSpan bytes, const std::string& file) { return Inspect(bytes, file, kLongestSide); }
+
+std::optional<PixelSize> PeekImageSize(const std::string& path) {
+  std::array<std::uint8_t, kPngSignature.size()> start{};
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file || std::fread(start.data(), 1, start.size(), file.get()) != start.size()) return std::nullopt;
+  if (!StartsWith(start, kPngSignature) && !StartsWith(start, kJpegStart)) return std::nullopt;
+  std::rewind(file.get());
+  PixelSize size;
+  if (stbi_info_from_file(file.get(), &size.width, &size.height, nullptr) == 0) return std::nullopt;
+  if (std::min(size.width, size.height) < 1) return std::nullopt;
+  return size;
+}
+
+Image DecodeImage(ByteSpan bytes, const std::string& file) {
+  PixelSize size = InspectImage(bytes, file);
+  const DecodedRows rows = DecodeRows(bytes, file, size, kRgba);
   Image image(size.width, size.height);
   const size_t rowBytes = sizeof(Color32) * size.width;
   for (int y = 0; y < size.height; ++y) {
     std::memcpy(static_cast<void*>(&image.At(0, size.height - 1 - y)), rows.get() + y * rowBytes, rowBytes);
+  }
+  return image;
+}
+
+Image DecodeImageScaledDown(ByteSpan bytes, const std::string& file, int longestSide) {
+  PixelSize size = Inspect(bytes, file, kLongestEncodedSide);
+  int channels = 0;
+  stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.width, &size.height, &channels);
+  // A picture without alpha is decoded without it, which keeps a large one a quarter smaller.
+  const int kept = channels == 2 || channels == kRgba ? kRgba : kRgb;
+  const DecodedRows rows = DecodeRows(bytes, file, size, kept);
+  const auto texel = [&, data = rows.get()](int x, int y) {
+    const stbi_uc* at = data + (static_cast<size_t>(size.height - 1 - y) * size.width + x) * kept;
+    return Color32{at[0], at[1], at[2], kept == kRgba ? at[3] : std::uint8_t{255}};
+  };
+  if (std::max(size.width, size.height) > longestSide) return AveragedDown(texel, size, longestSide);
+  Image image(size.width, size.height);
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) image.At(x, y) = texel(x, y);
   }
   return image;
 }
@@ -153,19 +216,8 @@ Bytes EncodePng(const Image& image, PngChannels channels) {
 }
 
 Image Downscaled(const Image& image, int longestSide) {
-  const int longest = std::max(image.width, image.height);
-  if (longest <= longestSide) return image;
-  Image small(std::max(1, image.width * longestSide / longest), std::max(1, image.height * longestSide / longest));
-  for (int y = 0; y < small.height; ++y) {
-    const int bottom = y * image.height / small.height;
-    const int top = (y + 1) * image.height / small.height;
-    for (int x = 0; x < small.width; ++x) {
-      const int left = x * image.width / small.width;
-      const int right = (x + 1) * image.width / small.width;
-      small.At(x, y) = Average(image, {left, bottom, right - left, top - bottom});
-    }
-  }
-  return small;
+  if (std::max(image.width, image.height) <= longestSide) return image;
+  return AveragedDown([&](int x, int y) { return image.At(x, y); }, {image.width, image.height}, longestSide);
 }
 
 }  // namespace glimmora

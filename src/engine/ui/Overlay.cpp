@@ -99,7 +99,9 @@ void Overlay::Box(Rect area, std::string title) {
   Text(bar, std::move(title), PlainText(bar));
 }
 
-void Overlay::Label(Rect area, std::string text) { Text(area, std::move(text), PlainText(area, Align::Left)); }
+void Overlay::Label(Rect area, std::string text) { Text(area, std::move(text), LabelStyle(area)); }
+
+TextStyle Overlay::LabelStyle(Rect area) { return PlainText(area, Align::Left); }
 
 bool Overlay::Button(Rect area, const std::string& text) {
   const Touch touch = Area(area, text);

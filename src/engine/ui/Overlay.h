@@ -54,6 +54,8 @@ class Overlay final : public Tracked {
   // Ready-made pieces in a plain look.
   void Box(Rect area, std::string title = {});
   void Label(Rect area, std::string text);
+  // The look of a label's text in that area, for a text that should look like one.
+  static TextStyle LabelStyle(Rect area);
   bool Button(Rect area, const std::string& text);
   // These answer the new value.
   bool Toggle(Rect area, bool value, const std::string& text);

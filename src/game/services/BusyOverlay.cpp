@@ -45,7 +45,7 @@ void BusyOverlay::OnOverlay() {
   Overlay& overlay = Shared<Overlay>();
   if (mMaskTexture) overlay.Picture(mLayout.maskArea, mMaskTexture, kMaskColor);
   if (mText.empty()) return;
-  TextStyle style;
+  TextStyle style = Overlay::LabelStyle(mLayout.textArea);
   style.align = Align::Center;
   style.verticalAlign = VerticalAlign::Middle;
   style.fontSize = static_cast<float>(mLayout.textSize);

@@ -99,9 +99,10 @@ void GamePluginManager::InitAppSettings() {
   mAppLinkUrl = ZuliPlatformSpecialSettings::AppStoreUrl(device.Setting(kBundleIdentifierKey), {});
   mAppContestLinkUrl = device.Setting(kContestPageKey);
   const std::string developer = device.Setting(kDeveloperNameKey);
-  mAppMoreGamesLinkUrl = developer.empty() ? ""
-                                           : device.Address(ZuliPlatformSpecialSettings::kStoreHostSetting,
-                                                            std::string(kDeveloperPagePath) + developer);
+  mAppMoreGamesLinkUrl = developer.empty()
+                             ? ""
+                             : device.Address(ZuliPlatformSpecialSettings::kStoreHostSetting,
+                                              std::string(kDeveloperPagePath) + PercentEncoded(developer));
   mLastAlbumImageId = 0;
   mFlurryApiKey = device.Setting(kAnalyticsKeyKey);
   mAppLikeFacebookAppUrl = device.Setting(kSocialAppLinkKey);

@@ -60,7 +60,7 @@ inline DeviceFacts AndroidFacts() {
           .streamingFolder = "/opt/glimmora/streaming",
           .settings = {{"app_bundle_identifier", "org.example.game"},
                        {"store_host", "https://store.example"},
-                       {"store_developer_name", "Example"},
+                       {"store_developer_name", "Example & Co"},
                        {"publisher_host", "file:///opt/glimmora/streaming/pages"},
                        {"analytics_key", "ABCDEFGHIJ0123456789"}}};
 }

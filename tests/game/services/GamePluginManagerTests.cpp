@@ -74,7 +74,7 @@ TEST_F(GamePluginManagerTest, IsOneObjectThatLastsAndTakesItsSettings) {
   facade->WebViewShowMoreGames();
   facade->ShowForParents();
   EXPECT_EQ(device.dialogs.webViews,
-            (std::vector<std::string>{"https://store.example/store/apps/developer?id=Example",
+            (std::vector<std::string>{"https://store.example/store/apps/developer?id=Example%20%26%20Co",
                                       "file:///opt/glimmora/streaming/pages/privacy_policy_none_multiview.html"}));
 }
 
