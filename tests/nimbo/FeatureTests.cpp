@@ -174,6 +174,39 @@ TEST_F(BridgeFeatures, PlayTheSdksRewardedVideoBannerAndNativeCampaign) {
   }
   EXPECT_EQ(calls, (std::vector<std::string>{"onResume", "onShown", "onHidden", "showLocation", "hideLocation",
                                              "hideLocation"}));
+  // The video and the banner reached the SDK as the bridge's tables say, each feature fetched once.
+  calls.clear();
+  for (const std::string& call : sdk.Calls()) {
+    if (call.starts_with("is") || call.starts_with("show") || call.starts_with("banner") || call.starts_with("get")) {
+      if (call != "isLocationReady" && call != "isViewVisible" && call != "showLocation") calls.push_back(call);
+    }
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"getAppLifeCycleMgr",
+                                             "getAudience",
+                                             "getExtConfiguration",
+                                             "getAnalytics",
+                                             "getLocationMgr",
+                                             "getRewardedAdsService",
+                                             "getBanners",
+                                             "getCrashMonitoringToolService",
+                                             "isAdReady",
+                                             "isAdReady",
+                                             "isAdReady",
+                                             "showAd",
+                                             "isAdPlaying",
+                                             "isAdReady",
+                                             "showAd",
+                                             "isAdPlaying",
+                                             "bannerShow",
+                                             "isActive",
+                                             "isAlignedToTop",
+                                             "getAdHeight",
+                                             "bannerHide",
+                                             "getNativeCampaign",
+                                             "isReady",
+                                             "isReady",
+                                             "getProperties",
+                                             "getProperties"}));
 }
 
 }  // namespace
