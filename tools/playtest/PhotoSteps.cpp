@@ -147,7 +147,7 @@ void StepCopyPhoto(Playtest& test, const Step& step) {
 void AddPhotoSteps() {
   Playtest::AddStep("copy photo", StepCopyPhoto);
   Playtest::AddStep("expect backdrops", StepExpectBackdrops);
-  Playtest::AddStep("expect album", StepExpectAlbumBackdrop);
+  Playtest::AddStep("expect backdrop", StepExpectAlbumBackdrop);
   Playtest::AddStep("note heroine", StepNoteHeroine);
   Playtest::AddStep("expect heroine", StepExpectHeroine);
 }
