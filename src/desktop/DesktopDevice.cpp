@@ -99,7 +99,12 @@ DesktopDevice& DesktopDevice::Install(const DesktopOptions& options) {
   InstallDevice(std::unique_ptr<Device>(device));
   Resources().Mount(std::make_shared<FolderSource>(options.dataFolder + "/boot"));
   device->MountExpansionFile();
-  World::Current().During(Phase::Level).Add(&device->mDesktop->layer, [device] { device->MountExpansionFile(); });
+  World::Current().During(Phase::Level).Add(&device->mDesktop->layer, [device] {
+    device->MountExpansionFile();
+    // A permission answer travels on a thread of its own, yet it is there by the frame after the player's choice,
+    // however fast the frames run.
+    device->mDesktop->permissions.FinishDeliveries();
+  });
   return *device;
 }
 
