@@ -99,12 +99,7 @@ DesktopDevice& DesktopDevice::Install(const DesktopOptions& options) {
   InstallDevice(std::unique_ptr<Device>(device));
   Resources().Mount(std::make_shared<FolderSource>(options.dataFolder + "/boot"));
   device->MountExpansionFile();
-  World::Current().During(Phase::Level).Add(&device->mDesktop->layer, [device] {
-    device->MountExpansionFile();
-    // A permission answer travels on a thread of its own, yet it is there by the frame after the player's choice,
-    // however fast the frames run.
-    device->mDesktop->permissions.FinishDeliveries();
-  });
+  World::Current().During(Phase::Level).Add(&device->mDesktop->layer, [device] { device->MountExpansionFile(); });
   return *device;
 }
 
