@@ -27,7 +27,8 @@ FAN_ACTS = ("cheer", "heart", "wave", "clap", "star", "cheer", "glow")
 GROUPS = (
     (1, 0.75, 0.25, 2, 0, ("photo",)),
     (-1, 0.7, 0.25, 2, 0, ("photo", "heart")),
-    (-1, -1.5, -2.2, 3, 2, ("photo", "photo", "cheer")),
+    # Short of the line from the walk's camera to her after the photo call, which runs through this side's crowd.
+    (-1, -1.45, -1.6, 2, 0, ("photo", "cheer")),
     (1, -1.6, -3.3, 5, 4, ("photo", "photo", "star", "photo", "cheer")),
     (1, -3.75, -7.2, 10, 7, FAN_ACTS),
     (-1, -4.3, -6.3, 6, 4, FAN_ACTS),

@@ -77,33 +77,35 @@ SKIRT_POSES = ("dress_003", "dress_005", "dress_002")
 TROUSER_POSES = ("dress_001", "dress_002", "dress_004")
 
 CAMERA_HEIGHT = 0.335
+# The dress-up scene stands her this far below the scene root's origin, which the close-up scales with her.
+STANDING_Y = -0.06
 
 
 def centred(height, scale, angle=0):
     """Brings that height of the heroine to the middle of the screen."""
-    return Focus((0, round(CAMERA_HEIGHT - height * scale, 4), 0), scale, angle)
+    return Focus((0, round(CAMERA_HEIGHT - (height + STANDING_Y) * scale, 4), 0), scale, angle)
 
 
-WHOLE_FIGURE = centred(0.335, 1.2)
+WHOLE_FIGURE = centred(0.395, 1.2)
 FACE_CARE = Focus((0, -3.2, 0), 6)
 
 CATEGORIES = {
     "body": Category(WHOLE_FIGURE),
     "face": Category(FACE_CARE),
     # Dressing up
-    "tops": Category(centred(0.49, 2.1), weight=3),
+    "tops": Category(centred(0.55, 2.1), weight=3),
     "dress": Category(WHOLE_FIGURE, weight=8, optional=0.3, poses=DRESS_POSES),
     "pants": Category(WHOLE_FIGURE, weight=3, poses=TROUSER_POSES),
     "skirt": Category(WHOLE_FIGURE, weight=3, poses=SKIRT_POSES),
-    "stockings": Category(centred(0.19, 1.9, 15), weight=1, optional=0.5),
-    "shoes": Category(centred(0.12, 2, 25), weight=2),
-    "hair": Category(centred(0.56, 2.7, 15), weight=1),
-    "hat": Category(centred(0.6, 3), weight=1, optional=0.5),
-    "necklace": Category(centred(0.565, 3.6), weight=1, optional=0.5),
-    "earrings": Category(centred(0.58, 4, 20), weight=1, optional=0.5),
-    "scarf": Category(centred(0.54, 3), weight=1, optional=0.5),
-    "glasses": Category(centred(0.59, 4), weight=1, optional=0.5),
-    "package": Category(centred(0.42, 1.6, 15), weight=1, optional=0.5),
+    "stockings": Category(centred(0.25, 1.9, 15), weight=1, optional=0.5),
+    "shoes": Category(centred(0.18, 2, 25), weight=2),
+    "hair": Category(centred(0.62, 2.7, 15), weight=1),
+    "hat": Category(centred(0.66, 3), weight=1, optional=0.5),
+    "necklace": Category(centred(0.545, 3.6), weight=1, optional=0.5),
+    "earrings": Category(centred(0.585, 4, 20), weight=1, optional=0.5),
+    "scarf": Category(centred(0.53, 3), weight=1, optional=0.5),
+    "glasses": Category(centred(0.575, 4), weight=1, optional=0.5),
+    "package": Category(centred(0.48, 1.6, 15), weight=1, optional=0.5),
     # Make-up
     "eyeshadow": Category(FACE_CARE, optional=1),
     "eyeline": Category(FACE_CARE, optional=1),

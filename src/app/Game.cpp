@@ -14,6 +14,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "game/services/SplashServices.h"
@@ -26,6 +27,8 @@ constexpr int kMapThreshold = 32 << 20;
 constexpr char kTitle[] = "Glimmora";
 constexpr char kIconFile[] = "app_icon.png";
 constexpr char kLevelFolder[] = "levels/";
+// The editor has no expansion file to wait for: its first scene passes the bridge's gate and goes on to the game.
+constexpr char kEditorFirstLevel[] = "NimboFirstScene";
 
 // Mesa's software renderer frees and takes back large blocks every frame, which costs it half its speed.
 void KeepLargeBlocks() {
@@ -69,7 +72,11 @@ Game::Game(GameSetup setup)
   if (setup.sound) mSound = std::make_unique<AudioOutput>();
   mScreen = std::make_unique<Screen>(mWindow);
   if (setup.level.empty()) {
-    LoadLevel(0);
+    if (IsEditor()) {
+      LoadLevel(kEditorFirstLevel);
+    } else {
+      LoadLevel(0);
+    }
   } else {
     LoadLevel(setup.level);
   }

@@ -128,6 +128,8 @@ PublisherSdk* DesktopDevice::Publisher() const { return mDesktop->publisher.get(
 
 std::vector<std::string> DesktopDevice::ToastTexts() const { return mDesktop->layer.ToastTexts(); }
 
+void DesktopDevice::FinishDeliveries() { mDesktop->permissions.FinishDeliveries(); }
+
 NativeDialogs& DesktopDevice::Dialogs() {
   if (Facts().platform != Platform::Android) return mDesktop->noDialogs;
   return mDesktop->dialogs;

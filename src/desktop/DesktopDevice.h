@@ -29,6 +29,9 @@ class DesktopDevice final : public Device {
   PublisherSdk* Publisher() const;
   // The toasts on screen, oldest first.
   std::vector<std::string> ToastTexts() const;
+  // Waits until every permission answer on its way has been handed over. A script on a virtual clock calls it after
+  // each frame, so that an answer reaches the game in the same frame on every run.
+  void FinishDeliveries();
 
   NativeDialogs& Dialogs() override;
   void OpenUrl(const std::string& url) override;

@@ -37,6 +37,7 @@ constexpr Color kCloseRing{1, 0.86f, 0.6f, 1};
 constexpr float kCloseSide = 110;
 constexpr float kMargin = 0.08f;
 constexpr float kReferenceHeight = 768;
+constexpr float kBannerHeight = 90;
 
 double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -213,12 +214,35 @@ void PublisherSdk::Start(const std::string& config) {
   const json parsed = json::parse(config, nullptr, false);
   const json* section = parsed.is_object() && parsed.contains("locationMgr") ? &parsed["locationMgr"] : nullptr;
   const bool enabled = section && section->is_object() && section->value("enabled", json()) == "yes";
+  mLocationsEnabled = enabled;
   if (enabled && section->contains("locations") && (*section)["locations"].is_object()) {
     for (const auto& [location, pictures] : (*section)["locations"].items()) {
       if (!pictures.is_array()) continue;
       for (const json& picture : pictures) {
         if (picture.is_string()) mLocations[location].push_back(picture.get<std::string>());
       }
+    }
+  }
+  mRewardedPictures.clear();
+  mBannerPicture.clear();
+  mCampaigns.clear();
+  const auto sectionOf = [&parsed](const char* key) -> const json* {
+    if (!parsed.is_object() || !parsed.contains(key) || !parsed[key].is_object()) return nullptr;
+    const json& found = parsed[key];
+    return found.value("enabled", json()) == "yes" ? &found : nullptr;
+  };
+  if (const json* rewarded = sectionOf("rewardedAds"); rewarded && rewarded->contains("pictures")) {
+    for (const json& picture : (*rewarded)["pictures"]) {
+      if (picture.is_string()) mRewardedPictures.push_back(picture.get<std::string>());
+    }
+  }
+  if (const json* banners = sectionOf("banners"); banners && banners->contains("picture")) {
+    if ((*banners)["picture"].is_string()) mBannerPicture = (*banners)["picture"].get<std::string>();
+  }
+  if (const json* campaigns = sectionOf("nativeCampaign");
+      campaigns && campaigns->contains("locations") && (*campaigns)["locations"].is_object()) {
+    for (const auto& [location, properties] : (*campaigns)["locations"].items()) {
+      if (properties.is_object()) mCampaigns[location] = properties.dump();
     }
   }
   const Ref<SceneObject> watcher = SceneObject::Create("PublisherSdkLifeCycle");
@@ -284,20 +308,96 @@ std::shared_ptr<JavaObject> PublisherSdk::ServiceManager() {
   consent->Define("getConsentStr", [] { return std::string("NPA"); });
   auto configuration = std::make_shared<JavaObject>("ExtConfiguration");
   configuration->Define("getExperimentGroup", [] { return std::string("default"); });
-  const std::map<std::string, JavaRef> features = {
-      {"getAppLifeCycleMgr", lifeCycle}, {"getLocationMgr", locations},
-      {"getAnalytics", analytics},       {"getCrashMonitoringToolService", crashTool},
-      {"getSingular", singular},         {"getAudience", audience},
-      {"getConsentInstructor", consent}, {"getExtConfiguration", configuration}};
+  const std::map<std::string, JavaRef> features = {{"getAppLifeCycleMgr", lifeCycle},
+                                                   {"getLocationMgr", locations},
+                                                   {"getAnalytics", analytics},
+                                                   {"getCrashMonitoringToolService", crashTool},
+                                                   {"getSingular", singular},
+                                                   {"getAudience", audience},
+                                                   {"getConsentInstructor", consent},
+                                                   {"getExtConfiguration", configuration},
+                                                   {"getRewardedAdsService", RewardedAds()},
+                                                   {"getBanners", Banners()},
+                                                   {"getNativeCampaign", NativeCampaign()}};
   for (const auto& [getter, feature] : features) {
     manager->Define(getter, [this, getter, feature] {
       Record(getter);
       return feature;
     });
   }
-  // This SDK has no rewarded videos, banners or native campaigns: their getters fail.
   mServiceManager = manager;
   return manager;
+}
+
+std::shared_ptr<JavaObject> PublisherSdk::RewardedAds() {
+  auto rewarded = std::make_shared<JavaObject>("RewardedAdsService");
+  rewarded->Define("isAdReady", [this] {
+    Record("isAdReady");
+    return mReadyThisSession && !Decoded(mRewardedPictures).empty();
+  });
+  rewarded->Define("isAdPlaying", [this] {
+    Record("isAdPlaying");
+    return mRewardedShowing;
+  });
+  rewarded->Define("showAd", [this] {
+    Record("showAd");
+    return ShowRewarded();
+  });
+  return rewarded;
+}
+
+std::shared_ptr<JavaObject> PublisherSdk::Banners() {
+  auto banners = std::make_shared<JavaObject>("Banners");
+  banners->Define("show", [this] {
+    Record("bannerShow");
+    return ShowBanner();
+  });
+  banners->Define("hide", [this] {
+    Record("bannerHide");
+    HideBanner();
+  });
+  banners->Define("getAdHeight", [this] {
+    Record("getAdHeight");
+    return kBannerHeight * static_cast<float>(World::Current().ScreenHeight()) / kReferenceHeight;
+  });
+  banners->Define("isBlockingViewNeeded", [this] {
+    Record("isBlockingViewNeeded");
+    return false;
+  });
+  banners->Define("isActive", [this] {
+    Record("isActive");
+    return IsBannerShowing();
+  });
+  banners->Define("isAlignedToTop", [this] {
+    Record("isAlignedToTop");
+    return false;
+  });
+  return banners;
+}
+
+std::shared_ptr<JavaObject> PublisherSdk::NativeCampaign() {
+  auto campaign = Recorder("NativeCampaign", {"onShown", "onHidden", "onClicked"});
+  campaign->Define("isReady", [this](const std::string& location) {
+    Record("isReady");
+    return mCampaigns.contains(location);
+  });
+  campaign->Define("getProperties", [this](const std::string& location) {
+    Record("getProperties");
+    const auto found = mCampaigns.find(location);
+    return found == mCampaigns.end() ? std::optional<std::string>() : found->second;
+  });
+  // The place on the screen, in percent, does not change what this SDK records.
+  campaign->Define("showLocation", [this](const std::string& location, float, float, float, float, float) {
+    Record("showLocation");
+    if (!mCampaigns.contains(location)) return false;
+    if (std::ranges::find(mCampaignsShown, location) == mCampaignsShown.end()) mCampaignsShown.push_back(location);
+    return true;
+  });
+  campaign->Define("hideLocation", [this](const std::string& location) {
+    Record("hideLocation");
+    return std::erase(mCampaignsShown, location) > 0;
+  });
+  return campaign;
 }
 
 int PublisherSdk::Resume() {
@@ -319,11 +419,13 @@ void PublisherSdk::BeginSession() {
   mReadyThisSession = true;
   mLoaded.clear();
   Send("OnNIMBOReady");
+  if (mLocationsEnabled) Send("OnLocMgrConfigurationLoaded");
   for (const auto& [location, pictures] : mLocations) {
     if (pictures.empty()) continue;
     mLoaded.push_back(location);
     Send("OnLocationLoaded", json{{"location", location}, {"attributes", 1}}.dump());
   }
+  Send(Decoded(mRewardedPictures).empty() ? "OnRewardedAdIsNotReady" : "OnRewardedAdIsReady");
 }
 
 std::int64_t PublisherSdk::Status(const std::string& location) const {
@@ -341,16 +443,7 @@ std::int64_t PublisherSdk::Show(const std::string& location) {
     Send("OnShownFailed", message.dump());
     return 0;
   }
-  for (const std::string& name : PicturesOf(location)) {
-    const auto path = Inside(mStreamingFolder, name);
-    const auto bytes = path ? ReadWholeFile(*path) : std::nullopt;
-    if (!bytes) continue;
-    try {
-      mShown.push_back(std::make_shared<Texture>(*bytes, name));
-    } catch (const ContentError& error) {
-      LogWarning("The advert picture {} cannot be shown: {}", name, error.what());
-    }
-  }
+  mShown = Decoded(PicturesOf(location));
   if (mShown.empty()) {
     Send("OnShownFailed", message.dump());
     return 0;
@@ -363,10 +456,63 @@ std::int64_t PublisherSdk::Show(const std::string& location) {
   return 1;
 }
 
-void PublisherSdk::Close() {
+std::vector<std::shared_ptr<Texture>> PublisherSdk::Decoded(const std::vector<std::string>& names) const {
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (const std::string& name : names) {
+    const auto path = Inside(mStreamingFolder, name);
+    const auto bytes = path ? ReadWholeFile(*path) : std::nullopt;
+    if (!bytes) continue;
+    try {
+      pictures.push_back(std::make_shared<Texture>(*bytes, name));
+    } catch (const ContentError& error) {
+      LogWarning("The advert picture {} cannot be shown: {}", name, error.what());
+    }
+  }
+  return pictures;
+}
+
+bool PublisherSdk::ShowRewarded() {
+  if (!mReadyThisSession || IsShowing()) return false;
+  mShown = Decoded(mRewardedPictures);
+  if (mShown.empty()) {
+    Send("OnRewardedAdIsNotReady");
+    return false;
+  }
+  mShownLocation.clear();
+  mRewardedShowing = true;
+  mCapture = Shared<Input>().CaptureAll();
+  Send("OnRewardedAdWillShow");
+  return true;
+}
+
+bool PublisherSdk::ShowBanner() {
+  if (!mBanner) {
+    const auto pictures = Decoded(mBannerPicture.empty() ? std::vector<std::string>() : std::vector{mBannerPicture});
+    if (pictures.empty()) {
+      Send("onBannerFailed");
+      return false;
+    }
+    mBanner = pictures.front();
+  }
+  Send("onBannerShown");
+  return true;
+}
+
+void PublisherSdk::HideBanner() {
+  if (!mBanner) return;
+  mBanner.reset();
+  Send("onBannerHidden");
+}
+
+void PublisherSdk::Close(bool watched) {
   if (!IsShowing()) return;
   mShown.clear();
   mCapture.reset();
+  if (std::exchange(mRewardedShowing, false)) {
+    Send(watched ? "OnRewardedAdShouldReward" : "OnRewardedAdShouldNotReward");
+    Send("OnRewardedAdDidClose");
+    return;
+  }
   Send("OnClosed", json{{"location", mShownLocation}, {"attributes", 1}}.dump());
 }
 
@@ -387,7 +533,7 @@ std::optional<Vec2> PublisherSdk::ClosePlace() const {
 void PublisherSdk::FollowTouches() {
   if (!IsShowing()) return;
   const Input& input = Shared<Input>();
-  if (input.CapturedBackReleased()) return Close();
+  if (input.CapturedBackReleased()) return Close(false);
   const auto height = static_cast<float>(World::Current().ScreenHeight());
   const Rect area = CloseArea();
   for (const Finger& finger : input.AllFingers()) {
@@ -397,10 +543,18 @@ void PublisherSdk::FollowTouches() {
 }
 
 void PublisherSdk::Draw() const {
-  if (!IsShowing()) return;
   Overlay& overlay = Shared<Overlay>();
   const auto width = static_cast<float>(World::Current().ScreenWidth());
   const auto height = static_cast<float>(World::Current().ScreenHeight());
+  if (mBanner) {
+    // The banner's picture, centred on a strip along the bottom edge, keeping its shape.
+    const float strip = kBannerHeight * height / kReferenceHeight;
+    overlay.Fill({0, height - strip, width, strip}, kScrim);
+    const float aspect = static_cast<float>(mBanner->Width()) / static_cast<float>(std::max(1, mBanner->Height()));
+    const float w = std::min(width, strip * (1 - kMargin) * aspect);
+    overlay.Picture({(width - w) / 2, height - strip + (strip - w / aspect) / 2, w, w / aspect}, mBanner);
+  }
+  if (!IsShowing()) return;
   overlay.Fill({0, 0, width, height}, kScrim);
   // The pictures side by side, each as large as the row allows, keeping its shape.
   const float gap = width * kMargin / 2;

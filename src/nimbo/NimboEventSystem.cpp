@@ -146,6 +146,15 @@ constexpr Alias kAliases[] = {
     {"didFinishLaunchingWithOptions", "NATIVE CALL didFinishLaunchingWithOptions", nullptr},
 };
 
+constexpr std::string_view kBanners[] = {"onBannerShown", "onBannerConfigurationUpdate", "onBannerWillDisplay",
+                                         "onBannerClose", "onBannerHidden"};
+
+// The messages handled by the alias and banner tables, which read no argument.
+bool IsTableMessage(std::string_view name) {
+  return std::ranges::any_of(kAliases, [name](const Alias& alias) { return name == alias.name; }) ||
+         std::ranges::find(kBanners, name) != std::end(kBanners);
+}
+
 }  // namespace
 
 const NimboEventSystem::Handler* NimboEventSystem::FindHandler(std::string_view name) {
@@ -178,8 +187,6 @@ bool NimboEventSystem::OnMessage(std::string_view message, const std::string& te
     if (alias.actsAs) (this->*FindHandler(alias.actsAs)->method)(text);
     return true;
   }
-  static constexpr std::string_view kBanners[] = {"onBannerShown", "onBannerConfigurationUpdate", "onBannerWillDisplay",
-                                                  "onBannerClose", "onBannerHidden"};
   Signal* const kBannerEvents[] = {&onBannerShownEvent, &onBannerConfigurationUpdateEvent, &onBannerWillDisplayEvent,
                                    &onBannerCloseEvent, &onBannerHiddenEvent};
   for (size_t i = 0; i < std::size(kBanners); ++i) {
@@ -737,10 +744,11 @@ NimboEventSystem::SyncCall NimboEventSystem::CallSyncHandler(const std::string& 
                                                              const std::optional<std::string>& message,
                                                              std::optional<std::string>& answer) {
   const Handler* handler = FindHandler(methodName);
-  if (!handler || !handler->sync) return SyncCall::NotFound;
+  const bool tabled = !handler && IsTableMessage(methodName);
+  if (!tabled && (!handler || !handler->sync)) return SyncCall::NotFound;
   const std::string text = message.value_or("");
-  if (!handler->takesText && !text.empty()) return SyncCall::WrongArguments;
-  if (handler->answers) {
+  if ((tabled || !handler->takesText) && !text.empty()) return SyncCall::WrongArguments;
+  if (handler && handler->answers) {
     // The only such handler reads the lock-guarded query, so it answers here, on the caller's thread.
     answer = SceneNameAnswer();
     return SyncCall::Answered;

@@ -195,7 +195,7 @@ void NimboDownloadObbOnFirstScene::OnFrame() {
 void NimboDownloadObbOnFirstScene::MoveOn() {
   if (mMoved) return;
   mMoved = true;
-  // The levels' order puts the game's first scene after this one.
+  // It stands in for the first level, the splash; the game goes on with the level after that.
   LoadLevel(1);
 }
 

@@ -61,6 +61,9 @@ void NimboSocialService::OnAuthenticate(bool success) {
 }
 
 void NimboSocialService::PreventAutoSignIn() {
+#ifndef NDEBUG
+  LogInfo("disabling auto sign in to google play games");
+#endif
   Store().SetInt(GooglePlayAuthWasCancelled, 1);
   Store().Flush();
 }

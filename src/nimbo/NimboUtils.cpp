@@ -60,7 +60,10 @@ std::string PackageFact(const std::string& field, std::string& cached, std::stri
   return cached;
 }
 
-std::string QuotedJson(std::string_view text) { return nlohmann::json(std::string(text)).dump(); }
+// A text that is no UTF-8 keeps its place, with the replacement character for what does not decode.
+std::string QuotedJson(std::string_view text) {
+  return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Java.h"
 #include "nimbo/NimboTypes.h"
 
@@ -52,6 +53,14 @@ class NimboUtils {
 
   // The first of `names` whose lower case contains the text's, or is contained in it.
   static std::optional<size_t> MatchEnumName(const std::vector<std::string_view>& names, std::string_view text);
+  // The value of T whose name matches so, `names` in T's order; T's default value and an error when none does.
+  template <class T>
+  static T GetEnumFromString(std::string_view typeName, const std::vector<std::string_view>& names,
+                             std::string_view enumValueAsString) {
+    if (const auto found = MatchEnumName(names, enumValueAsString)) return static_cast<T>(*found);
+    LogError("Didn't match enum {} value of {}", typeName, enumValueAsString);
+    return T();
+  }
 };
 
 // The publisher configuration, parsed, with lookups by a path of keys from the top down.

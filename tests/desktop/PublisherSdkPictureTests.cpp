@@ -60,5 +60,21 @@ TEST_F(PublisherSdkPicture, ShowsTheListedPicturesWithACloseButtonThatTakesTheTo
   EXPECT_FALSE(sdk.IsShowing());
 }
 
+TEST_F(PublisherSdkPicture, LaysTheBannerAlongTheBottomEdge) {
+  PublisherSdk& sdk = *device->Publisher();
+  const JavaRef manager =
+      JavaClass("com.wendle.nimbokit.core.ServiceManager")
+          ->Call<JavaRef>("velkinStart", R"({"banners": {"enabled": "yes", "picture": "posters/advert_bow.png"}})",
+                          CurrentActivity(), std::optional<std::string>(),
+                          NewJavaObject("com.wendle.nimbokit.velkin.VelkinStartupDelegate"));
+  ASSERT_TRUE(manager->Call<JavaRef>("getBanners")->Call<bool>("show"));
+  ASSERT_TRUE(sdk.IsBannerShowing());
+  const Image shot = Shot();
+  Keep(shot, "publisher-banner");
+  // The strip holds the picture's middle, from the bottom up; above it the game shows.
+  EXPECT_NE(shot.At(kWidth / 2, 45), shot.At(kWidth / 2, 400));
+  EXPECT_NE(shot.At(10, 45), shot.At(10, 400));
+}
+
 }  // namespace
 }  // namespace glimmora

@@ -21,6 +21,7 @@
 #include "nimbo/NimboUtils.h"
 #include "support/TempFolder.h"
 #include "support/WorldTest.h"
+#include "support/ZipWriter.h"
 
 namespace glimmora {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(Bridge, ReachesTheHubAndTheAnalyticsTablesThroughTheSdk) {
   crumbs.AddBreadCrumb("crumb");
   EXPECT_EQ(CallsOf("addBreadCrumb").size(), 1u);
   EXPECT_EQ(CallsOf("clearAllBreadCrumbs").size(), 1u);
-  // This SDK has no rewarded videos: their feature is absent and logs so.
+  // Without pictures for it, no rewarded video is ready.
   EXPECT_FALSE(manager.GetRewardedAdsService()->IsAdReady());
   EXPECT_EQ(dynamic_cast<NimboConsent*>(manager.GetConsentService())->GetConsent(), ConsentType::NPA);
   EXPECT_TRUE(manager.GetConsentService()->ShouldShowPrivacyPolicyOption());
@@ -198,6 +199,11 @@ TEST(NimboUtils, ConvertsForTheSdk) {
   EXPECT_EQ(NimboUtils::BuildJsonStringFromDict(&params), R"({"n" : "","say \"hi\"" : "a\\b"})");
   const NimboUtils::TextMap none;
   EXPECT_EQ(NimboUtils::BuildJsonStringFromDict(&none), "{}");
+  const NimboUtils::TextMap broken = {{"k", std::string("\xff")}};
+  EXPECT_EQ(NimboUtils::BuildJsonStringFromDict(&broken), "{\"k\" : \"\xef\xbf\xbd\"}");
+  EXPECT_EQ(NimboUtils::GetEnumFromString<ConsentType>("ConsentType", {"PA", "NPA", "UA", "NE", "UNKNOWN"}, "un"),
+            ConsentType::UNKNOWN);
+  EXPECT_EQ(NimboUtils::GetEnumFromString<ConsentType>("ConsentType", {"PA", "NPA"}, "zz"), ConsentType::PA);
   EXPECT_EQ(NimboUtils::StringToConsentType("NPA"), ConsentType::NPA);
   EXPECT_EQ(NimboUtils::StringToConsentType(""), ConsentType::UNKNOWN);
   EXPECT_EQ(NimboUtils::StringToConsentType(std::nullopt), ConsentType::UNKNOWN);
@@ -265,6 +271,24 @@ TEST_F(Bridge, MovesOnOnceFromTheFirstSceneWhenTheExpansionFileIsThere) {
   RunFrames(3);
   EXPECT_TRUE(FindObject("Second Scene"));
   EXPECT_EQ(Logged("Use GooglePlayDownloader only on Android device!"), 0);
+}
+
+}  // namespace
+}  // namespace glimmora
+
+namespace glimmora {
+namespace {
+
+TEST_F(Bridge, UnzipsOnlyTheEntriesThatStayInTheirFolder) {
+  Install("{}");
+  const Bytes zip = ZipWriter().Add("kept/a.txt", "a").Add("../../escaped.txt", "b").Finish();
+  WriteWholeFile(home / "streaming/ads.zip", zip);
+  const std::string folder = home / "cache/qznimbo";
+  MakeFolders(folder);
+  NimboUtils::Unzip("ads.zip", folder);
+  EXPECT_TRUE(FileExists(folder + "/kept/a.txt"));
+  EXPECT_FALSE(FileExists(home / "escaped.txt"));
+  EXPECT_FALSE(FileExists(folder + "/tmpqznimbo.zip"));
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ TEST_F(VelkinSyncThreads, HandTheGameItsCallsOnTheMainThreadAndAnswerQueriesAtOn
   const auto camera = Spawn<Camera>("camera");
   hub->SetOnGetSceneName([] { return std::optional<std::string>("Map"); });
   std::vector<std::string> shown;
-  const auto subscription =
-      hub->onShownEvent.Add([&](const std::string& location, std::int64_t) { shown.push_back(location); });
+  int banners = 0;
+  const std::vector<Subscription> subscriptions = {
+      hub->onShownEvent.Add([&](const std::string& location, std::int64_t) { shown.push_back(location); }),
+      hub->onBannerShownEvent.Add([&] { ++banners; })};
   const JavaRef proxy = VelkinSyncDelegate::Make();
   std::atomic<int> answered = 0;
   std::thread sdk([&] {
@@ -33,13 +35,15 @@ TEST_F(VelkinSyncThreads, HandTheGameItsCallsOnTheMainThreadAndAnswerQueriesAtOn
       const auto answer = proxy->Call<std::optional<std::string>>("sendSyncMessageWithReturn", "OnGetSceneName", "");
       if (answer == R"({"sceneName":"Map"})") ++answered;
       proxy->Call("sendSyncMessage", "OnNIMBOReady", "");
+      proxy->Call("sendSyncMessage", "onBannerShown", "");
       proxy->Call("sendSyncMessage", "OnRewardedAdDidClose", "not empty");
     }
   });
-  while (answered < 50 || shown.size() < 50) RunFrames();
+  while (answered < 50 || shown.size() < 50 || banners < 50) RunFrames();
   sdk.join();
   RunFrames();
   EXPECT_EQ(shown.size(), 50u);
+  EXPECT_EQ(banners, 50);
   EXPECT_EQ(camera->eventMask, kAllLayers);
   EXPECT_EQ(Logged("takes no argument"), 50);
 }

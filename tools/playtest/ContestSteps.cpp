@@ -1,7 +1,13 @@
 #include "playtest/ContestSteps.h"
 
-#include <cmath>
+#include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "game/show/GameCupRules.h"
@@ -63,12 +69,68 @@ void StepExpectVerdict(Playtest& /*test*/, const Step& step) {
   LogInfo("The contest ends {} {} {}", scores[0], scores[1], scores[2]);
 }
 
+// From a moment while a game's time runs, plays until the board's buttons respond; fails when a score changes once
+// the time is up.
+void StepUntilBoard(Playtest& test, const Step& step) {
+  step.ExpectWords(2);
+  bool playing = false;
+  std::optional<GameCupRules::Scores> atTimeUp;
+  test.RunUntil(
+      [&] {
+        const auto contest = Contest();
+        playing = playing || contest->GameTimeValue() > 0;
+        if (!playing && contest->IsCanClickAgain()) throw StepFailure("the board was there before the game ran");
+        if (playing && contest->GameTimeValue() <= 0) {
+          if (!atTimeUp) atTimeUp = contest->Scores();
+          if (contest->Scores() != *atTimeUp) {
+            throw StepFailure(fmt::format("the scores went from {} to {} after the time was up",
+                                          fmt::join(*atTimeUp, " "), fmt::join(contest->Scores(), " ")));
+          }
+        }
+        return atTimeUp && contest->IsCanClickAgain();
+      },
+      "the results board");
+}
+
+std::string LabelText(const Ref<SceneObject>& object) {
+  const auto label = object ? object->GetComponent<Label>() : nullptr;
+  return label ? label->Text() : std::string();
+}
+
+// The board's rows, read as a child would: "No.1" shows the best final score, and so on down.
+void StepExpectRanking(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(2);
+  const auto contest = Contest();
+  std::map<std::string, std::pair<std::string, int>> byRank;
+  for (const char* row : {"gold", "sliver", "copper"}) {
+    const auto name = FindObject(fmt::format("Label - {}Name", row));
+    const auto score = FindObject(fmt::format("Label - {}Score", row));
+    if (!name || !score) throw StepFailure(fmt::format("the board shows no {} row", row));
+    const auto rank = name->Trans().Parent() ? Ref<SceneObject>(&name->Trans().Parent()->Object()) : nullptr;
+    byRank[LabelText(rank)] = {LabelText(name), std::stoi(LabelText(score))};
+  }
+  std::array<int, 3> final{};
+  std::ranges::transform(contest->Scores(), final.begin(), [](float score) { return static_cast<int>(score); });
+  std::ranges::sort(final, std::greater<>());
+  for (int place = 0; place < 3; ++place) {
+    const std::string rank = GameCupRules::RankText(place + 1);
+    const auto shown = byRank.find(rank);
+    if (shown == byRank.end()) throw StepFailure(fmt::format("no row says \"{}\"", rank));
+    if (shown->second.second != final[place]) {
+      throw StepFailure(fmt::format("\"{}\" shows {} with {}, but the final scores are {}", rank, shown->second.first,
+                                    shown->second.second, fmt::join(final, " ")));
+    }
+  }
+}
+
 }  // namespace
 
 void AddContestSteps() {
   Playtest::AddStep("tap signs", StepTapSigns);
+  Playtest::AddStep("until board", StepUntilBoard);
   Playtest::AddStep("expect stars", StepExpectStars);
   Playtest::AddStep("expect verdict", StepExpectVerdict);
+  Playtest::AddStep("expect ranking", StepExpectRanking);
 }
 
 }  // namespace glimmora

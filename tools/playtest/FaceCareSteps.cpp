@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "ZuliCommon/DressOrganization/ZuliDressAssetManager.h"
+#include "ZuliCommon/DressOrganization/ZuliDressBundleRefData.h"
+#include "ZuliCommon/DressOrganization/ZuliDressController.h"
 #include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "ZuliCommon/MakeupSalon/PaintCanvas.h"
 #include "ZuliCommon/MakeupSalon/ZuliMakeupMask.h"
 #include "ZuliCommon/MakeupSalon/ZuliMakeupShowerhead.h"
+#include "engine/animation/Animation.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Text.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -379,9 +385,188 @@ void StepExpectProps(Playtest& /*test*/, const Step& step) {
   if (count != step.Integer(2)) throw StepFailure(fmt::format("there are {} props", count));
 }
 
+// The spa's tool, or the make-up's category, and the prop that it brought.
+void StepExpectTool(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  const std::string& wanted = step.Word(2);
+  const std::string current = Spa() ? Spa()->CurrentTool() : MakeUp() ? MakeUp()->CurrentCategory() : "";
+  if (current != wanted) throw StepFailure(fmt::format("the tool is {}", current.empty() ? "none" : current));
+  const auto prop = CurrentProp();
+  const std::string propName = GameData::SharedData().GetDressMakeUpPropName(wanted);
+  if (!prop || !propName.ends_with("/" + prop->Name())) throw StepFailure(fmt::format("{} brought no prop", wanted));
+}
+
+// "expect hint NAME shown" or "gone": the first-use hint object of that name.
+void StepExpectHint(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(4);
+  const bool wanted = step.Word(3) == "shown";
+  if (!wanted && step.Word(3) != "gone") throw StepFailure("a hint is shown or gone");
+  if (static_cast<bool>(FindObject(step.Word(2))) != wanted) {
+    throw StepFailure(fmt::format("the hint {} is {}", step.Word(2), wanted ? "gone" : "still shown"));
+  }
+}
+
+// "expect drag hint used" or "unused": whether the scene's drag hint was marked used.
+void StepExpectDragHint(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(4);
+  const auto scene = CurrentScene();
+  if (!scene) throw StepFailure("no scene plays");
+  const bool used = GameData::SharedData().GestureIconIsUsed(scene->SceneId(), ZuliGestureType::Drag);
+  if (used != (step.Word(3) == "used")) throw StepFailure(fmt::format("the drag hint is {}", used ? "used" : "unused"));
+}
+
+// A finger that stays down across steps: "finger down X Y", "finger move X Y SECONDS", "finger up".
+constexpr int kHeldFinger = 0;
+Vec2 gHeldFingerAt{0};
+
+void StepFingerDown(Playtest& test, const Step& step) {
+  step.ExpectWords(4);
+  gHeldFingerAt = {step.Number(2), step.Number(3)};
+  Shared<Input>().PushDown(kHeldFinger, gHeldFingerAt);
+  test.RunFrames(1);
+}
+
+void StepFingerMove(Playtest& test, const Step& step) {
+  step.ExpectWords(5);
+  const Vec2 from = gHeldFingerAt;
+  const Vec2 to{step.Number(2), step.Number(3)};
+  const int frames = std::max(static_cast<int>(step.Number(4) * Playtest::kFramesPerSecond), 1);
+  for (int frame = 1; frame <= frames; ++frame) {
+    gHeldFingerAt = Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames));
+    Shared<Input>().PushMove(kHeldFinger, gHeldFingerAt);
+    test.RunFrames(1);
+  }
+}
+
+void StepFingerUp(Playtest& test, const Step& step) {
+  step.ExpectWords(2);
+  Shared<Input>().PushUp(kHeldFinger, gHeldFingerAt);
+  test.RunFrames(2);
+}
+
+// The character of the scene: the spa's copy, or the heroine.
+Ref<SceneObject> SceneCharacter() {
+  if (auto* spa = Spa()) return spa->Copy();
+  const auto controller = GameMainController::SharedController();
+  const auto heroine = controller ? controller->SceneCharacterTrans() : nullptr;
+  return heroine ? Ref<SceneObject>(&heroine->Object()) : nullptr;
+}
+
+void StepExpectClip(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  const auto character = SceneCharacter();
+  const auto animation = character ? character->GetComponentInChildren<Animation>() : nullptr;
+  if (!animation) throw StepFailure("no character shows");
+  if (!animation->IsPlaying(step.Word(2))) throw StepFailure(fmt::format("she does not play {}", step.Word(2)));
+}
+
+// "expect turn front" or "away": whether the scene's character faces the camera.
+void StepExpectTurn(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  constexpr float kFrontDegrees = 1;
+  const auto character = SceneCharacter();
+  if (!character) throw StepFailure("no character shows");
+  const float yaw = ZuliCommon::GlobalCommon::ZuliGlobalDefs::WrapAngle(character->Trans().LocalEuler().y);
+  if ((std::abs(yaw) < kFrontDegrees) != (step.Word(2) == "front")) {
+    throw StepFailure(fmt::format("she is turned by {:.1f} degrees", yaw));
+  }
+}
+
+// The heroine's worn meshes of a category, with their morphs.
+std::vector<Ref<SkinnedMeshRenderer>> WornMeshes(const std::string& category) {
+  std::vector<Ref<SkinnedMeshRenderer>> meshes;
+  const auto controller = ZuliCommon::DressOrganization::ZuliDressController::SharedController();
+  if (!controller) return meshes;
+  for (const auto& [name, renderer] : controller->DressedSytleItemLinkedRenderers()) {
+    const auto* item = renderer ? controller->CurrStyleItemData(name) : nullptr;
+    if (item && EqualsIgnoringCase(item->StyleItemInfo().category, category)) meshes.push_back(renderer);
+  }
+  return meshes;
+}
+
+// "expect lashes alpha A": the worn lashes' colour.
+void StepExpectLashes(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(4);
+  const auto lashes = WornMeshes("eyelash");
+  if (lashes.empty()) throw StepFailure("she wears no lashes");
+  const float alpha = lashes.front()->OwnMaterial()->MainColor().a;
+  if (std::abs(alpha - step.Number(3)) > 0.001f) throw StepFailure(fmt::format("her lashes' alpha is {}", alpha));
+}
+
+// The lashes and pupils that she wears open as wide as her eyes: their first channel is the face's eye size.
+void StepExpectEyesFit(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  constexpr int kFaceEyeSize = 2;
+  const auto faces = WornMeshes("face");
+  const auto face = faces.empty() ? nullptr : faces.front()->GetComponent<MorphChannels>();
+  if (!face || face->Weight(kFaceEyeSize) == 0) throw StepFailure("her eyes have their first size");
+  for (const char* category : {"eyelash", "pupil"}) {
+    const auto worn = WornMeshes(category);
+    if (worn.empty()) throw StepFailure(fmt::format("she wears no {}", category));
+    const auto morph = worn.front()->GetComponent<MorphChannels>();
+    if (!morph || std::abs(morph->Weight(0) - face->Weight(kFaceEyeSize)) > 0.001f) {
+      throw StepFailure(fmt::format("her {} does not fit her eyes", category));
+    }
+  }
+}
+
+// "expect texture NAME used" or "unused": whether anything holds the item texture of that name.
+void StepExpectTexture(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(4);
+  auto& textures = ZuliCommon::DressOrganization::ZuliDressAssetManager::SharedManager().LoadedTextureBundleDatas();
+  const auto found = textures.find(step.Word(2));
+  const bool used = found != textures.end() && found->second && found->second->HasUsingDatas();
+  if (used != (step.Word(3) == "used")) {
+    throw StepFailure(fmt::format("the texture {} is {}", step.Word(2), used ? "used" : "unused"));
+  }
+}
+
+// One more holder of a shown paint item's texture, as another user of it would be: "hold texture ITEM", then
+// "release texture".
+struct HeldTexture {
+  ZuliCommon::DressOrganization::ZuliDressModelPackBundleRefData* bundle = nullptr;
+  std::string name;
+};
+HeldTexture gHeldTexture;
+
+void StepHoldTexture(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  for (const auto& icon : FindComponents<GameUIDressIconSpriteButton>()) {
+    if (icon->Object().Name() != "_" + step.Word(2)) continue;
+    const auto* item =
+        dynamic_cast<const ZuliCommon::DressOrganization::ZuliDressStyleCategoryItemData*>(icon->ItemData());
+    const auto* model = item ? item->linkedModelItemInfo : nullptr;
+    if (!model || !item->linkedModelPackBundleData || model->materialInfo.commonPropertyInfo.textures.empty()) break;
+    gHeldTexture = {item->linkedModelPackBundleData, model->materialInfo.commonPropertyInfo.textures.front()};
+    if (!gHeldTexture.bundle->UseTexture(gHeldTexture.name)) throw StepFailure("its texture is not loaded");
+    return;
+  }
+  throw StepFailure(fmt::format("no paint item {} shows", step.Word(2)));
+}
+
+void StepReleaseTexture(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(2);
+  if (!gHeldTexture.bundle) throw StepFailure("no texture is held");
+  gHeldTexture.bundle->UnuseTexture(gHeldTexture.name);
+  gHeldTexture = {};
+}
+
 }  // namespace
 
 void AddFaceCareSteps() {
+  Playtest::AddStep("hold texture", StepHoldTexture);
+  Playtest::AddStep("release texture", StepReleaseTexture);
+  Playtest::AddStep("expect tool", StepExpectTool);
+  Playtest::AddStep("expect hint", StepExpectHint);
+  Playtest::AddStep("expect drag", StepExpectDragHint);
+  Playtest::AddStep("finger down", StepFingerDown);
+  Playtest::AddStep("finger move", StepFingerMove);
+  Playtest::AddStep("finger up", StepFingerUp);
+  Playtest::AddStep("expect clip", StepExpectClip);
+  Playtest::AddStep("expect turn", StepExpectTurn);
+  Playtest::AddStep("expect lashes", StepExpectLashes);
+  Playtest::AddStep("expect eyes", StepExpectEyesFit);
+  Playtest::AddStep("expect texture", StepExpectTexture);
   Playtest::AddStep("expect props", StepExpectProps);
   Playtest::AddStep("tap tool", StepTapTool);
   Playtest::AddStep("tap item", StepTapItem);

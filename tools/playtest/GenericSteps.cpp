@@ -4,7 +4,9 @@
 
 #include "desktop/DesktopDevice.h"
 #include "engine/assets/Files.h"
+#include "engine/audio/Mixer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
 #include "playtest/Playtest.h"
 
 namespace glimmora {
@@ -34,6 +36,28 @@ void StepUntilLog(Playtest& test, const Step& step) {
   test.RunUntil([&] { return test.WasLogged(text); }, fmt::format("a line with \"{}\"", text));
 }
 
+void StepExpectToast(Playtest& test, const Step& step) {
+  step.ExpectWords(3);
+  const std::string& text = step.Word(2);
+  for (const std::string& toast : test.TheGame().Device().ToastTexts()) {
+    if (toast.find(text) != std::string::npos) return;
+  }
+  throw StepFailure(fmt::format("no toast says \"{}\"", text));
+}
+
+void StepUntilLabel(Playtest& test, const Step& step) {
+  step.ExpectWords(4);
+  const std::string& name = step.Word(2);
+  const std::string& text = step.Word(3);
+  test.RunUntil(
+      [&] {
+        const auto object = FindObject(name);
+        const auto label = object ? object->GetComponent<Label>() : nullptr;
+        return label && label->IsActiveAndEnabled() && label->Text() == text;
+      },
+      fmt::format("\"{}\" showing \"{}\"", name, text));
+}
+
 void StepTap(Playtest& test, const Step& step) {
   const auto [point, end] = PointAt(test, step, 1);
   step.ExpectWords(end);
@@ -49,6 +73,16 @@ void StepDrag(Playtest& test, const Step& step) {
 void StepPinch(Playtest& test, const Step& step) {
   step.ExpectWords(6);
   test.Pinch(Vec2(step.Number(1), step.Number(2)), step.Number(3), step.Number(4), step.Number(5));
+}
+
+void StepTwoFingerDrag(Playtest& test, const Step& step) {
+  step.ExpectWords(6);
+  test.TwoFingerDrag(Vec2(step.Number(1), step.Number(2)), Vec2(step.Number(3), step.Number(4)), step.Number(5));
+}
+
+void StepRestart(Playtest& test, const Step& step) {
+  step.ExpectWords(1);
+  test.Restart();
 }
 
 void StepBack(Playtest& test, const Step& step) {
@@ -84,20 +118,30 @@ void StepMonkey(Playtest& test, const Step& step) {
   RunMonkey(test, step.Number(1));
 }
 
+void StepExpectVolume(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  if (GlobalVolume() != step.Number(2)) throw StepFailure(fmt::format("the volume is {}", GlobalVolume()));
+}
+
 }  // namespace
 
 void AddGenericSteps() {
   Playtest::AddStep("wait", StepWait);
   Playtest::AddStep("until object", StepUntilObject);
   Playtest::AddStep("until log", StepUntilLog);
+  Playtest::AddStep("expect toast", StepExpectToast);
+  Playtest::AddStep("until label", StepUntilLabel);
   Playtest::AddStep("tap", StepTap);
   Playtest::AddStep("drag", StepDrag);
   Playtest::AddStep("pinch", StepPinch);
+  Playtest::AddStep("twofinger", StepTwoFingerDrag);
+  Playtest::AddStep("restart", StepRestart);
   Playtest::AddStep("back", StepBack);
   Playtest::AddStep("answer", StepAnswer);
   Playtest::AddStep("shot", StepShot);
   Playtest::AddStep("report", StepReport);
   Playtest::AddStep("monkey", StepMonkey);
+  Playtest::AddStep("expect volume", StepExpectVolume);
 }
 
 }  // namespace glimmora

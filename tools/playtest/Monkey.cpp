@@ -32,6 +32,7 @@ class Monkey {
   void Play() {
     mLastResponses = Responses();
     while (TimeSinceStart() < mEnd) {
+      if (mTest.HasQuit()) throw StepFailure("the game has quit");
       const float before = TimeSinceStart();
       ActOnce();
       mTest.RunSeconds(Between(kShortestPause, kLongestPause));
@@ -82,7 +83,12 @@ class Monkey {
                     Between(kShortestMove, kLongestMove));
         break;
       case Act::Back:
-        mTest.Back();
+        // A back key that would quit without asking is left out, as a tap is all that remains to play.
+        if (mTest.Monkey().backQuits && mTest.Monkey().backQuits()) {
+          mTest.Tap(Target());
+        } else {
+          mTest.Back();
+        }
         break;
     }
   }

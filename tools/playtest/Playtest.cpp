@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "desktop/DesktopDevice.h"
 #include "engine/core/Random.h"
@@ -41,6 +42,7 @@ std::string MakeHome() {
 GameSetup SetupOf(const PlaytestSetup& setup, const std::string& home) {
   GameSetup game;
   game.size = setup.screen;
+  game.level = setup.level;
   game.mode = WindowMode::Offscreen;
   game.sound = false;
   game.desktop.dataFolder = setup.contentFolder;
@@ -48,6 +50,7 @@ GameSetup SetupOf(const PlaytestSetup& setup, const std::string& home) {
   game.desktop.settings = setup.settings;
   game.desktop.profile.apiLevel = setup.apiLevel;
   game.desktop.profile.operatingSystem = fmt::format("Android OS / API-{}", setup.apiLevel);
+  if (setup.editor) game.desktop.profile.platform = Platform::MacEditor;
   // A test opens nothing outside the game: every handler is missing.
   game.desktop.launcher = [](const std::vector<std::string>&) { return false; };
   return game;
@@ -87,18 +90,32 @@ int FramesFor(float seconds) {
 
 }  // namespace
 
-Playtest::Playtest(PlaytestSetup setup) : mHome(MakeHome()), mDice(setup.seed) {
+Playtest::Playtest(PlaytestSetup setup)
+    : mHome(MakeHome()), mSetup(std::move(setup)), mDice(mSetup.seed), mRealTime(mSetup.realTime) {
   mListener.emplace([this](LogLevel level, std::string_view line) {
     const std::scoped_lock lock(mLogMutex);
     ++mLinesLogged;
     mLinesSinceInput.emplace_back(line);
     if (level == LogLevel::Fault) mFaults.emplace_back(line);
   });
-  mGame = std::make_unique<Game>(SetupOf(setup, mHome));
-  SeedRandom(setup.seed);
-  mGame->TheScreen().SetDrawing(setup.drawEveryFrame);
+  StartGame();
+}
+
+void Playtest::StartGame() {
+  mGame = std::make_unique<Game>(SetupOf(mSetup, mHome));
+  SeedRandom(mSetup.seed);
+  mGame->TheScreen().SetDrawing(mSetup.drawEveryFrame);
   // Frames are drawn, and measured, without anti-aliasing; shots and the game's photos have it.
   mGame->TheScreen().SetAntiAliasing(false);
+}
+
+void Playtest::Restart() {
+  NoteInput();
+  mGame->SetPaused(true);
+  Finish();
+  mSamples.clear();
+  mFloorMilliseconds.reset();
+  StartGame();
 }
 
 Playtest::~Playtest() {
@@ -125,9 +142,15 @@ void Playtest::RunFrames(int count) {
 void Playtest::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
 
 void Playtest::RunUntil(const std::function<bool()>& done, std::string_view what) {
+  // Answers from other threads come in real time, which a busy machine can hold back for longer than the virtual
+  // limit takes to run through; so a wait ends in failure only once real time has passed as well.
+  const auto begun = std::chrono::steady_clock::now();
   for (int frame = 0; !done(); ++frame) {
     if (frame >= static_cast<int>(kUntilSeconds * kFramesPerSecond)) {
-      throw StepFailure(fmt::format("{} did not come within {} seconds", what, kUntilSeconds));
+      if (std::chrono::steady_clock::now() - begun >= kUntilRealTime) {
+        throw StepFailure(fmt::format("{} did not come within {} seconds", what, kUntilSeconds));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     RunFrame();
   }
@@ -197,6 +220,26 @@ void Playtest::Pinch(Vec2 center, float fromDistance, float toDistance, float se
   RunFrame();
 }
 
+void Playtest::TwoFingerDrag(Vec2 from, Vec2 move, float seconds) {
+  NoteInput();
+  Input& input = Shared<Input>();
+  const Vec2 half(kTwoFingerGap / 2, 0);
+  input.PushDown(kFirstFinger, from - half);
+  input.PushDown(kSecondFinger, from + half);
+  const int frames = FramesFor(seconds);
+  Vec2 at = from;
+  for (int frame = 1; frame <= frames; ++frame) {
+    at = from + move * (static_cast<float>(frame) / static_cast<float>(frames));
+    input.PushMove(kFirstFinger, at - half);
+    input.PushMove(kSecondFinger, at + half);
+    RunFrame();
+  }
+  input.PushUp(kFirstFinger, at - half);
+  input.PushUp(kSecondFinger, at + half);
+  RunUntil([&] { return input.IsDrained(); }, "the two fingers' end");
+  RunFrame();
+}
+
 void Playtest::Back() {
   NoteInput();
   Shared<Input>().PushBack();
@@ -254,11 +297,20 @@ std::string Playtest::Report() {
 }
 
 void Playtest::RunFrame() {
+  if (mRealTime) {
+    std::this_thread::sleep_until(mNextFrame);
+    mNextFrame =
+        std::max(mNextFrame, std::chrono::steady_clock::now()) +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+  }
   const auto start = std::chrono::steady_clock::now();
   mGame->RunFrame(kFrameSeconds);
   const double total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   const double draw = mGame->TheScreen().LastDrawMilliseconds();
   mSamples.push_back({std::max(0.0, total - draw), draw});
+  // An answer from another thread arrives at the next frame, however fast that thread runs: the random draws, and
+  // so the whole run, are then the same each time.
+  mGame->Device().FinishDeliveries();
   ThrowOnFault();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,8 +23,15 @@ struct PlaytestSetup {
   std::uint32_t seed = 1;
   // The Android API level of the phone that the desktop passes for.
   int apiLevel = 29;
+  // Or the desktop passes for the editor.
+  bool editor = false;
+  // The level to open, as the game's --level does; empty for the first one.
+  std::string level;
   // Draws every frame, not only for shots.
   bool drawEveryFrame = false;
+  // Plays no faster than the virtual clock, so that work on other threads, such as a download, takes as many frames
+  // as it would on a phone.
+  bool realTime = false;
   // Holds boot/, streaming/ and expansion/.
   std::string contentFolder;
   // These replace what the settings file says.
@@ -38,6 +46,8 @@ struct MonkeyHooks {
   std::function<bool()> isSwitching;
   // Rises each time the game responds to a touch or key. Without it, what the game logs counts.
   std::function<int()> responses;
+  // Whether the back key would quit without asking, as it does on the splash.
+  std::function<bool()> backQuits;
 };
 
 // Runs the real game, with no display and on a virtual clock, for the steps of one script.
@@ -48,6 +58,8 @@ class Playtest {
   static constexpr int kFramesPerSecond = 60;
   static constexpr float kFrameSeconds = 1.f / kFramesPerSecond;
   static constexpr float kUntilSeconds = 120;
+  static constexpr std::chrono::seconds kUntilRealTime{5};
+  static constexpr float kTwoFingerGap = 120;
 
   explicit Playtest(PlaytestSetup setup);
   ~Playtest();
@@ -59,6 +71,8 @@ class Playtest {
   static const Handler* FindStep(const Step& step);
 
   Game& TheGame() { return *mGame; }
+  // The temporary home of the game, with its stores and its pictures.
+  const std::string& Home() const { return mHome; }
   bool HasQuit() { return mGame->TheWorld().QuitRequested(); }
   MonkeyHooks& Monkey() { return mMonkey; }
   std::mt19937& Dice() { return mDice; }
@@ -76,6 +90,8 @@ class Playtest {
   // frame: the drag then starts exactly there.
   void DragAlong(const std::vector<Vec2>& points, float seconds);
   void Pinch(Vec2 center, float fromDistance, float toDistance, float seconds);
+  // Two fingers side by side, `kTwoFingerGap` apart around the start, that move together by `move`.
+  void TwoFingerDrag(Vec2 from, Vec2 move, float seconds);
   void Back();
 
   // Where an active object shows on the screen. Fails when there is none of that name, or it is off the screen.
@@ -90,6 +106,10 @@ class Playtest {
   // The line of JSON for `report`, on the frames since the last.
   std::string Report();
 
+  // Closes the game as its window's closing would, pausing it first, and starts it again from level 0 in the same
+  // home, so that what it stored is there.
+  void Restart();
+
   // Ends the game, and fails on a fault that came since the last frame or while it ended.
   void Finish();
 
@@ -99,11 +119,13 @@ class Playtest {
     double draw;
   };
 
+  void StartGame();
   void RunFrame();
   void ThrowOnFault();
   void NoteInput();
 
   std::string mHome;
+  PlaytestSetup mSetup;
   std::unique_ptr<Game> mGame;
   std::mt19937 mDice;
   MonkeyHooks mMonkey;
@@ -117,6 +139,8 @@ class Playtest {
 
   std::vector<Sample> mSamples;
   std::optional<double> mFloorMilliseconds;
+  bool mRealTime = false;
+  std::chrono::steady_clock::time_point mNextFrame;
 };
 
 }  // namespace glimmora

@@ -2,7 +2,9 @@
 
 #include "engine/core/Names.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "game/services/GamePluginManager.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameMainController.h"
 #include "game/shell/GameSceneManagerBase.h"
@@ -76,6 +78,34 @@ void StepPress(Playtest& test, const Step& step) {
   throw StepFailure(fmt::format("no button {} shows", step.Word(1)));
 }
 
+// Until a label that shows begins with the text, such as the splash's "Extracting files...".
+void StepUntilText(Playtest& test, const Step& step) {
+  step.ExpectWords(3);
+  const std::string& text = step.Word(2);
+  test.RunUntil(
+      [&] {
+        for (const auto& label : FindComponents<Label>()) {
+          if (label->IsActiveAndEnabled() && label->Text().starts_with(text)) return true;
+        }
+        return false;
+      },
+      fmt::format("a label with \"{}\"", text));
+}
+
+// No active object of that name, such as a hint that was used.
+void StepExpectHidden(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  if (FindObject(step.Word(2))) throw StepFailure(fmt::format("\"{}\" shows", step.Word(2)));
+}
+
+// "expect indicator shows" or "expect indicator hidden": the busy indicator of a switch on a small screen.
+void StepExpectIndicator(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  if (step.Word(2) != "shows" && step.Word(2) != "hidden") throw StepFailure("the indicator shows or is hidden");
+  const bool shows = GamePluginManager::ShareManager()->IndicatorIsShowing();
+  if (shows != (step.Word(2) == "shows")) throw StepFailure(shows ? "the indicator shows" : "the indicator is hidden");
+}
+
 void StepExpectScene(Playtest& /*test*/, const Step& step) {
   step.ExpectWords(3);
   const auto scene = NamedValue<GameSceneId>(step, 2, "scene");
@@ -97,6 +127,9 @@ void StepExpectPopularity(Playtest& /*test*/, const Step& step) {
 void AddShellSteps() {
   Playtest::AddStep("until scene", StepUntilScene);
   Playtest::AddStep("press", StepPress);
+  Playtest::AddStep("until text", StepUntilText);
+  Playtest::AddStep("expect hidden", StepExpectHidden);
+  Playtest::AddStep("expect indicator", StepExpectIndicator);
   Playtest::AddStep("expect scene", StepExpectScene);
   Playtest::AddStep("expect popularity", StepExpectPopularity);
 }
@@ -113,6 +146,7 @@ void AddShellHooks(Playtest& test) {
     const auto controller = GameMainController::SharedController();
     return controller && !controller->SceneSwitchTransitionFinished();
   };
+  test.Monkey().backQuits = [] { return !GameMainController::SharedController(); };
 }
 
 }  // namespace glimmora

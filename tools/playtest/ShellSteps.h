@@ -4,7 +4,9 @@ namespace glimmora {
 
 class Playtest;
 
-// The steps that know the game's scenes and buttons: "until scene", "press", "expect scene", "expect popularity".
+// The steps that know the game's scenes, buttons and labels: "until scene", "press", "until text", "expect scene",
+// "expect popularity", "expect hidden", "expect indicator", and "restart", which closes the game and starts it again in
+// the same home.
 void AddShellSteps();
 
 // Tells the monkey where the game's buttons are and when a switch runs.

@@ -1,9 +1,12 @@
 #include "playtest/Steps.h"
 
 #include "playtest/ContestSteps.h"
+#include "playtest/DressSteps.h"
 #include "playtest/FaceCareSteps.h"
 #include "playtest/GenericSteps.h"
+#include "playtest/PhotoSteps.h"
 #include "playtest/ShellSteps.h"
+#include "playtest/ShowSteps.h"
 
 namespace glimmora {
 
@@ -13,6 +16,9 @@ void AddAllSteps() {
   AddShellSteps();
   AddFaceCareSteps();
   AddContestSteps();
+  AddDressSteps();
+  AddShowSteps();
+  AddPhotoSteps();
 }
 
 }  // namespace glimmora

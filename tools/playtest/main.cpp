@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/assets/Files.h"
+#include "playtest/ExpansionServer.h"
 #include "playtest/Playtest.h"
 #include "playtest/ShellSteps.h"
 #include "playtest/Steps.h"
@@ -24,7 +25,7 @@ std::string ReadScriptText(const std::string& path) {
 }
 
 // Takes the steps that set the run up, which come before all others.
-size_t TakeSetup(const std::vector<Step>& steps, glimmora::PlaytestSetup& setup, int& line) {
+size_t TakeSetup(const std::vector<Step>& steps, glimmora::PlaytestSetup& setup, bool& serveExpansion, int& line) {
   size_t index = 0;
   for (; index < steps.size(); ++index) {
     const Step& step = steps[index];
@@ -43,9 +44,23 @@ size_t TakeSetup(const std::vector<Step>& steps, glimmora::PlaytestSetup& setup,
       // One entry of the settings file, such as a camera: "setting camera_back test:bars".
       step.ExpectWords(3);
       setup.settings[std::string(step.Word(1))] = std::string(step.Word(2));
+    } else if (step.Word(0) == "level") {
+      step.ExpectWords(2);
+      setup.level = std::string(step.Word(1));
+    } else if (step.Word(0) == "editor") {
+      // The desktop passes for the editor, where the bridge's features take their editor forms.
+      step.ExpectWords(1);
+      setup.editor = true;
     } else if (step.Word(0) == "api") {
       step.ExpectWords(2);
       setup.apiLevel = step.Integer(1);
+    } else if (step.Word(0) == "serve") {
+      // "serve expansion": the game fetches the build's expansion file from a server on the loopback, when it does
+      // not find it in place (as with another "app_version_code").
+      step.ExpectWords(2);
+      if (step.Word(1) != "expansion") throw StepFailure("only the expansion file can be served");
+      serveExpansion = true;
+      setup.realTime = true;
     } else if (step.Word(0) == "seed") {
       step.ExpectWords(2);
       setup.seed = static_cast<std::uint32_t>(step.Integer(1));
@@ -59,7 +74,7 @@ size_t TakeSetup(const std::vector<Step>& steps, glimmora::PlaytestSetup& setup,
 // Every step is known before the game starts.
 void CheckKnown(const Step& step) {
   if (step.Word(0) == "screen" || step.Word(0) == "seed" || step.Word(0) == "api" || step.Word(0) == "publisher" ||
-      step.Word(0) == "setting") {
+      step.Word(0) == "setting" || step.Word(0) == "serve" || step.Word(0) == "editor" || step.Word(0) == "level") {
     throw StepFailure("must come before every other step");
   }
   if (!glimmora::Playtest::FindStep(step)) throw StepFailure(fmt::format("\"{}\" is no step", step.Word(0)));
@@ -85,13 +100,19 @@ int Play(const std::string& path, bool draw) {
     glimmora::PlaytestSetup setup;
     setup.drawEveryFrame = draw;
     setup.contentFolder = glimmora::ContentFolderOf("/proc/self/exe");
-    size_t next = TakeSetup(steps, setup, line);
+    bool serveExpansion = false;
+    size_t next = TakeSetup(steps, setup, serveExpansion, line);
     glimmora::AddAllSteps();
     for (size_t index = next; index < steps.size(); ++index) {
       line = steps[index].line;
       CheckKnown(steps[index]);
     }
     line = 0;
+    std::unique_ptr<glimmora::ExpansionServer> server;
+    if (serveExpansion) {
+      server = std::make_unique<glimmora::ExpansionServer>(setup.contentFolder + "/expansion");
+      setup.settings["expansion_url"] = server->Url();
+    }
     glimmora::Playtest test(setup);
     glimmora::AddShellHooks(test);
     for (; next < steps.size(); ++next) {

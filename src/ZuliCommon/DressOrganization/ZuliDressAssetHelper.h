@@ -26,9 +26,13 @@ inline const std::string DressBundleMaterialExtension = ".matab";
 // The folder of a bundle's address: the text before its last "/", with each run of "/" made one. A local folder
 // keeps "file:///" and a web folder the "//" after its scheme.
 std::string FolderOfBundleUrl(std::string_view url);
-// Whether a name from the catalogue may become a part of an address: plain letters, digits, "_", "-", "." and "/"
-// between parts, none of which is empty, "." or "..". So it can never leave the folder that it is put under.
+// Whether a name or path from the catalogue may become a part of an address below a folder: it has no control
+// character and no "\\", and it is made of parts between "/" none of which is empty, "." or "..". So it can never leave
+// the folder that it is put under. Blanks and letters of any script are welcome.
 bool IsSafeBundlePath(std::string_view path);
+// A safe path put under a folder or a base address. Below a web address, every byte but letters, digits, "-", ".",
+// "_", "~" and "/" is escaped, so that blanks and other scripts reach the server as the path that they are.
+std::string AddressBelow(std::string_view base, std::string_view path);
 // The file of a material's bundle: the shader's name with "/" and blanks made "_".
 std::string MaterialBundleFile(std::string_view shaderName);
 

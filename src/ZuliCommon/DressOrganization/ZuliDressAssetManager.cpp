@@ -80,7 +80,7 @@ std::string ZuliDressAssetManager::PackUrl(const ZuliDressGlobalItemInfo& entry,
                                            PackKind kind) const {
   const std::string root =
       entry.embedded ? ZuliPlatformSpecialSettings::AssetEmbeddedRootUrl() + kind.directory : baseUrl;
-  return root + entry.path + kind.extension;
+  return helper::AddressBelow(root, entry.path + kind.extension);
 }
 
 // Makes a reference for each entry, under its name. An entry whose name repeats, or whose path could leave its
@@ -154,12 +154,10 @@ ZuliDressAssetManager::Table<ZuliDressTextureBundleRefData>& ZuliDressAssetManag
                  entry.path);
       continue;
     }
-    std::string url = entry.embedded
-                          ? ZuliPlatformSpecialSettings::AssetEmbeddedRootUrl() + helper::DressBundleBackgroundDirectory
-                          : index->bgBaseUrl;
-    url += entry.path;
-    url += suffix;
-    url += helper::DressBundleTextureExtension;
+    const std::string root =
+        entry.embedded ? ZuliPlatformSpecialSettings::AssetEmbeddedRootUrl() + helper::DressBundleBackgroundDirectory
+                       : index->bgBaseUrl;
+    const std::string url = helper::AddressBelow(root, entry.path + suffix + helper::DressBundleTextureExtension);
     mBackgroundBundleDatas[entry.name] =
         std::make_unique<ZuliDressTextureBundleRefData>(url, entry.embedded ? kNoCache : entry.version);
   }

@@ -88,7 +88,7 @@ Ref* ZuliDressPackInfoBaseBundleRefData::ItemBundle(tsl::ordered_map<std::string
                FullTypeName(typeid(*this)), name, Url());
     return nullptr;
   }
-  auto made = std::make_unique<Ref>(helper::FolderOfBundleUrl(Url()) + "/" + file, Version());
+  auto made = std::make_unique<Ref>(helper::AddressBelow(helper::FolderOfBundleUrl(Url()) + "/", file), Version());
   Ref* ref = made.get();
   table.emplace(name, std::move(made));
   return ref;
@@ -103,9 +103,8 @@ bool ZuliDressPackInfoBaseBundleRefData::IsItemBundleLoaded(tsl::ordered_map<std
 }
 
 bool ZuliDressIconPackBundleRefData::IsUiAtlasLoaded(const std::string& atlasName) {
-  if (!IsDownloaded()) return false;
-  // A pack without its record shows no icons, so there is nothing to wait for.
-  if (!IconPackInfo()) return true;
+  // A pack without its record lists no atlas. Its items come from a record, which stays once loaded.
+  if (!IsDownloaded() || !IconPackInfo()) return false;
   return IsItemBundleLoaded(mAssetManager->LoadedUiAtlasBundleDatas(), atlasName,
                             atlasName + helper::DressBundleUiAtlasExtension);
 }

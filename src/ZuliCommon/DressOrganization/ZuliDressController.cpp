@@ -204,11 +204,13 @@ void ZuliDressController::CleanDressCharacter(const Ref<Transform>& pCharacterTr
   UpdateStyleItems(false, false, false);
   const DressCharacterData* record = mSelected;
   if (record->characterShadow) Destroy(Ref<SceneObject>(&record->characterShadow->Object()));
-  if (record->characterAnimPlayer) Destroy(Ref<Component>(record->characterAnimPlayer));
+  // At once, so that a fresh record of the same character makes an idle player of its own.
+  if (record->characterAnimPlayer) DestroyNow(Ref<Component>(record->characterAnimPlayer));
   std::erase_if(*mDressCharacterDatas, [record](const auto& entry) { return entry.second.get() == record; });
   mSelected = nullptr;
   mCharacterTrans = nullptr;
-  if (remembered && remembered != pCharacterTrans) SetDressCharacter(remembered, "");
+  // The character that was selected before is selected again; when that was this one, it starts a fresh record.
+  if (remembered) SetDressCharacter(remembered, "");
 }
 
 float ZuliDressController::AllWillAddedStyleItemsProgress() {

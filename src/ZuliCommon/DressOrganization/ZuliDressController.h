@@ -122,6 +122,10 @@ class ZuliDressController final : public Component {
   static void ReleaseWornAssets(DressCharacterData& record);
 
   // Dressing
+  void DropStyleItemsThatCannotBeShown();
+  // Whether the item's bundles give what shows it: a model with a mesh and a material, or for an additional item the
+  // links to them. With `warn`, an item that cannot be shown is named in a warning.
+  static bool CanBeShown(const ZuliDressStyleCategoryItemData& item, bool warn);
   void CheckCompatibilityForWillAddedStyleItems(bool pAddBasicIfNeeded);
   void RemoveStyleItems(HolderKeys& pNeedReAddedAdditionalItemMapKeys, CleanList& pWillCleanedBundleDatas);
   void AddStyleItems(HolderKeys& pNeedReAddedAdditionalItemMapKeys);

@@ -48,8 +48,9 @@ void ZuliDressController::removePrepareAddStyleItem(const std::string& pName) {
   if (mSelected) mSelected->willAddedStyleItemDatas.erase(pName);
 }
 
+// Only what is worn can be taken off: an item that is not worn holds nothing to give back.
 void ZuliDressController::PrepareRemoveStyleItem(const std::string& pName, ZuliDressStyleCategoryItemData* pData) {
-  if (mSelected && pData) mSelected->willRemovedStyleItemDatas.emplace(pName, pData);
+  if (mSelected && pData && StyleItemIsDressed(pName)) mSelected->willRemovedStyleItemDatas.emplace(pName, pData);
 }
 
 void ZuliDressController::PrepareRemoveStyleItemsByUICategory(const ZuliUIDressCategoryData* pUICategoryData) {
@@ -105,7 +106,7 @@ void ZuliDressController::CheckCompatibilityForWillAddedStyleItems(bool pAddBasi
     const std::string& name = basicName;
     ZuliDressStyleCategoryItemData* basic = basicItem;
     const bool worn = mSelected->currStyleItemDatas.contains(name);
-    if (adding.contains(name) || (worn && !removing.contains(name))) continue;
+    if (adding.contains(name) || (worn && !removing.contains(name)) || !CanBeShown(*basic, true)) continue;
     const bool fits = std::ranges::none_of(adding, [&](const auto& queued) { return Clash(*basic, *queued.second); }) &&
                       std::ranges::none_of(mSelected->currStyleItemDatas, [&](const auto& wornItem) {
                         return !removing.contains(wornItem.first) && Clash(*basic, *wornItem.second);

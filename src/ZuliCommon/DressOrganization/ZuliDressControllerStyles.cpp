@@ -30,6 +30,7 @@ std::map<std::string, Ref<Transform>, std::less<>> NodesByName(Transform& charac
 
 void ZuliDressController::UpdateStyleItems(bool pShowDressEffect, bool pUpdateAnimation, bool pAddBasicIfNeeded) {
   if (!mSelected || !mCharacterTrans) return;
+  DropStyleItemsThatCannotBeShown();
   CheckCompatibilityForWillAddedStyleItems(pAddBasicIfNeeded);
   CleanList cleaned;
   HolderKeys reAdded;
@@ -44,6 +45,50 @@ void ZuliDressController::UpdateStyleItems(bool pShowDressEffect, bool pUpdateAn
   mSelected->willRemovedStyleItemDatas.clear();
   CleanBundles(cleaned);
   if (pUpdateAnimation) UpdateCharacterIdleAnimations();
+}
+
+// A queued item that nothing could show takes no part in the update: it is not put on, and so takes nothing off.
+void ZuliDressController::DropStyleItemsThatCannotBeShown() {
+  std::vector<std::string> dropped;
+  for (const auto& [name, item] : mSelected->willAddedStyleItemDatas) {
+    if (!CanBeShown(*item, true)) dropped.push_back(name);
+  }
+  for (const std::string& name : dropped) mSelected->willAddedStyleItemDatas.erase(name);
+}
+
+bool ZuliDressController::CanBeShown(const ZuliDressStyleCategoryItemData& item, bool warn) {
+  const std::string& name = item.Name();
+  if (!item.IsLinkedToModel()) {
+    if (warn) LogWarning("[Style Update] dress item [{}] is not put on: it has no model to show it.", name);
+    return false;
+  }
+  // An additional item is shown on the mesh of the main item that it sits on.
+  if (item.IsAdditional()) return true;
+  ZuliDressModelPackBundleRefData& pack = *item.linkedModelPackBundleData;
+  const std::string& assetName = item.linkedAssetItemInfo->name;
+  const std::string& shader = item.linkedModelItemInfo->materialInfo.shaderName;
+  // Asking starts what is missing, so that a later update can put it on.
+  if (!pack.IsModelLoaded(assetName) || !pack.IsMaterialLoaded(shader)) {
+    if (warn) LogWarning("[Style Update] dress item [{}] is not put on: its bundles are not loaded yet.", name);
+    return false;
+  }
+  // Asking for the assets, and giving them back at once, leaves their counts as they were.
+  const std::shared_ptr<ZuliDressModelHolder> holder = pack.UseModel(assetName);
+  if (holder) pack.UnuseModel(assetName);
+  if (!holder || !holder->model || !holder->model->FirstMesh()) {
+    if (warn) {
+      LogWarning("[Style Update] dress item [{}] is not put on: its bundle holds no model [{}].", name, assetName);
+    }
+    return false;
+  }
+  const std::shared_ptr<Material> material = pack.UseMaterial(shader);
+  if (material) pack.UnuseMaterial(shader);
+  if (!material) {
+    if (warn)
+      LogWarning("[Style Update] dress item [{}] is not put on: its bundle holds no material [{}].", name, shader);
+    return false;
+  }
+  return true;
 }
 
 void ZuliDressController::CleanBundles(const CleanList& bundles) {
@@ -62,10 +107,16 @@ void ZuliDressController::RemoveStyleItems(HolderKeys& pNeedReAddedAdditionalIte
   const std::string skin = SkinName();
   LinkedRendererMap& renderers = mSelected->dressedSytleItemLinkedRenderers;
   auto& holders = mSelected->currMainAdditionalItemMaps;
+  // A mesh that is gone already took its material with it, but the item's textures are still counted as its own.
   const auto unsetRecipe = [&](const std::string& name, const ZuliDressStyleCategoryItemData& item) {
+    const ZuliDressMaterialInfo& recipe = item.linkedModelItemInfo->materialInfo;
+    ZuliDressModelPackBundleRefData& pack = *item.linkedModelPackBundleData;
     if (Material* material = WornMaterial(name)) {
-      StyleItemResumeMaterialInfo(*material, item.linkedModelItemInfo->materialInfo, skin,
-                                  *item.linkedModelPackBundleData);
+      StyleItemResumeMaterialInfo(*material, recipe, skin, pack);
+    } else {
+      for (const std::string& texture : ZuliDressAssetManager::StyleItemMaterialTextureNames(recipe, skin)) {
+        pack.UnuseTexture(texture);
+      }
     }
     renderers.erase(name);
   };
@@ -96,9 +147,10 @@ void ZuliDressController::RemoveStyleItems(HolderKeys& pNeedReAddedAdditionalIte
         mesh->Trans().SetParent(nullptr);
         Destroy(mesh);
       }
-      item->linkedModelPackBundleData->UnuseMaterial(item->linkedModelItemInfo->materialInfo.shaderName);
-      item->linkedModelPackBundleData->UnuseModel(item->linkedAssetItemInfo->name);
     }
+    // Whatever became of its mesh, a worn main item holds its base material and its model.
+    item->linkedModelPackBundleData->UnuseMaterial(item->linkedModelItemInfo->materialInfo.shaderName);
+    item->linkedModelPackBundleData->UnuseModel(item->linkedAssetItemInfo->name);
     pWillCleanedBundleDatas.push_back(item->linkedModelPackBundleData);
     LogInfo("[Style Update] remove dress item (main): [{}] {}", name, ModelItemName(*item));
   }
@@ -109,7 +161,7 @@ void ZuliDressController::ReleaseWornAssets(DressCharacterData& record) {
   const std::string skin = record.currSkinItemData ? record.currSkinItemData->Name() : std::string();
   CleanList cleaned;
   for (const auto& [name, item] : record.currStyleItemDatas) {
-    if (!item->IsLinkedToModel() || !record.dressedSytleItemLinkedRenderers.contains(name)) continue;
+    if (!item->IsLinkedToModel()) continue;
     ZuliDressModelPackBundleRefData& pack = *item->linkedModelPackBundleData;
     const ZuliDressMaterialInfo& recipe = item->linkedModelItemInfo->materialInfo;
     for (const std::string& texture : ZuliDressAssetManager::StyleItemMaterialTextureNames(recipe, skin)) {
@@ -137,9 +189,8 @@ void ZuliDressController::ForgetWornItem(ZuliDressStyleCategoryItemData& item) {
 void ZuliDressController::AddStyleItems(HolderKeys& pNeedReAddedAdditionalItemMapKeys) {
   std::vector<ZuliDressStyleCategoryItemData*> dressed;
   for (const auto& [name, item] : mSelected->willAddedStyleItemDatas) {
-    if (!item->IsLinkedToModel()) {
-      LogWarning("[Style Update] dress item [{}] is not put on: it has no model to show it.", name);
-    } else if (!item->IsAdditional() && AddMainStyleItem(*item, pNeedReAddedAdditionalItemMapKeys)) {
+    if (!item->IsAdditional() && CanBeShown(*item, false) &&
+        AddMainStyleItem(*item, pNeedReAddedAdditionalItemMapKeys)) {
       dressed.push_back(item);
     }
   }
@@ -159,26 +210,15 @@ void ZuliDressController::AddStyleItems(HolderKeys& pNeedReAddedAdditionalItemMa
   }
 }
 
-// Builds the item's mesh on the character's bones. An item whose bundles give no model or material is not put on.
+// Builds the item's mesh on the character's bones; the item can be shown (`CanBeShown`).
 bool ZuliDressController::AddMainStyleItem(ZuliDressStyleCategoryItemData& item, HolderKeys& reAddedKeys) {
   const std::string& name = item.Name();
   ZuliDressModelPackBundleRefData& pack = *item.linkedModelPackBundleData;
   const std::string& assetName = item.linkedAssetItemInfo->name;
-  const std::shared_ptr<ZuliDressModelHolder> holder = pack.UseModel(assetName);
-  if (!holder || !holder->model || !holder->model->FirstMesh()) {
-    if (holder) pack.UnuseModel(assetName);
-    LogWarning("[Style Update] dress item [{}] is not put on: its bundle holds no model [{}].", name, assetName);
-    return false;
-  }
   const ZuliDressMaterialInfo& recipe = item.linkedModelItemInfo->materialInfo;
   const std::string skin = SkinName();
   std::shared_ptr<Material> material = StyleItemGenerateMaterial(recipe, skin, pack);
-  if (!material) {
-    pack.UnuseModel(assetName);
-    LogWarning("[Style Update] dress item [{}] is not put on: its bundle holds no material [{}].", name,
-               recipe.shaderName);
-    return false;
-  }
+  const std::shared_ptr<ZuliDressModelHolder> holder = pack.UseModel(assetName);
   Transform& character = *mCharacterTrans;
   const auto nodes = NodesByName(character);
   const Ref<SceneObject> mesh = holder->model->InstantiateMesh(character);

@@ -31,12 +31,12 @@ std::optional<std::tm> ParseTime(const std::string& text) {
   return std::nullopt;
 }
 
-// An image address without a scheme lies beside the index.
+// An image or store page address without a scheme lies beside the index.
 void ResolveBeside(ZuliAdIndexData& index, const std::string& indexUrl) {
   if (!index.AppDatas) return;
   const std::string folder = FolderOf(indexUrl) + "/";
   for (const auto& app : *index.AppDatas) {
-    for (std::string* address : {&app->Icon, &app->ContentImage}) {
+    for (std::string* address : {&app->Icon, &app->ContentImage, &app->PromotionUrl}) {
       if (!address->empty() && !Contains(*address, "://") && !address->starts_with("/")) *address = folder + *address;
     }
   }

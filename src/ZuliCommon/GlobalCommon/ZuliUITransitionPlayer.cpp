@@ -30,10 +30,12 @@ void ZuliUITransitionPlayer::Play(const Way& way) {
   }
   if (mPanelStatus == way.going) return;
   const auto animation = GetComponent<Animation>();
-  // Half-way through the opposite transition, start from the mirrored point.
+  // Half-way through the opposite transition, start from the mirrored point; from the start when that transition
+  // has no clip.
   float start = 0;
-  if (mPanelStatus != Status::Hide && mPanelStatus != Status::Show) {
-    start = 1 - (animation ? animation->NormalizedTime(way.oppositeClip) : 0);
+  if (mPanelStatus != Status::Hide && mPanelStatus != Status::Show && animation &&
+      animation->HasClip(way.oppositeClip)) {
+    start = 1 - animation->NormalizedTime(way.oppositeClip);
   }
   if (animation && !way.clip.empty() && animation->HasClip(way.clip)) {
     mPanelStatus = way.going;

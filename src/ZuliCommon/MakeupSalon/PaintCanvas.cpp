@@ -325,7 +325,9 @@ PaintCanvas::PaintCanvas(Image* composite)
 PaintCanvas::~PaintCanvas() = default;
 
 PaintCanvas::Sheet::Sheet(int id, int width, int height)
-    : layer(id, width * height), from(static_cast<size_t>(height), INT_MAX), to(static_cast<size_t>(height), 0) {}
+    : layer(id, static_cast<int>(std::min<std::int64_t>(std::int64_t{width} * height, INT_MAX))),
+      from(static_cast<size_t>(height), INT_MAX),
+      to(static_cast<size_t>(height), 0) {}
 
 void PaintCanvas::Sheet::Clear() {
   layer.Reset();
@@ -371,8 +373,10 @@ bool PaintCanvas::CanPaint(const PaintTools& tools) const {
          SheetOf(tools.layer);
 }
 
+// Every index into the texels is an int: a larger picture is not painted.
 bool PaintCanvas::HoldsItsSize() const {
-  return mPixels->width == mWidth && mPixels->height == mHeight && mPixels->texels.size() == mUntouched.size();
+  return mPixels->width == mWidth && mPixels->height == mHeight && mPixels->texels.size() == mUntouched.size() &&
+         mUntouched.size() <= static_cast<size_t>(INT_MAX);
 }
 
 std::optional<PixelRect> PaintCanvas::Paint(Vec2 uv, const PaintTools& tools) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 #include "engine/render/Texture.h"
 
@@ -35,7 +36,9 @@ void ZuliMakeupMask::SetMask(const std::shared_ptr<Texture>& mask) {
 }
 
 void ZuliMakeupMask::Take(int width, int height, std::vector<std::uint8_t> alphas) {
-  const bool sound = width > 0 && height > 0 && alphas.size() == static_cast<size_t>(width) * height;
+  // Every index into the texels is an int.
+  const bool sound = width > 0 && height > 0 && alphas.size() == static_cast<size_t>(width) * height &&
+                     alphas.size() <= static_cast<size_t>(std::numeric_limits<int>::max());
   mMaskWidth = sound ? width : 1;
   mMaskHeight = sound ? height : 1;
   mMaskAlphas = sound ? std::move(alphas) : std::vector<std::uint8_t>{255};

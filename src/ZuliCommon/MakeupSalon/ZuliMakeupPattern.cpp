@@ -1,5 +1,7 @@
 #include "ZuliCommon/MakeupSalon/ZuliMakeupPattern.h"
 
+#include <limits>
+
 #include "engine/render/Texture.h"
 
 namespace glimmora {
@@ -23,7 +25,9 @@ void ZuliMakeupPattern::SetPatternMask(const std::shared_ptr<Texture>& mask) {
 }
 
 void ZuliMakeupPattern::Take(int width, int height, std::vector<Color32> pixels) {
-  const bool sound = width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width) * height;
+  // Every index into the texels is an int.
+  const bool sound = width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width) * height &&
+                     pixels.size() <= static_cast<size_t>(std::numeric_limits<int>::max());
   mMaskWidth = sound ? width : 1;
   mMaskHeight = sound ? height : 1;
   mMaskPixels = sound ? std::move(pixels) : std::vector<Color32>{{255, 255, 255, 255}};

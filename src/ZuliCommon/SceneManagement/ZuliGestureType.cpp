@@ -13,21 +13,25 @@ ZuliGesturePriorityMap PriorityMapOf(const ZuliGestureInferiorityMap& inferiorit
   return priority;
 }
 
-bool ZuliActiveGestures::Activate(ZuliGestureType gesture) {
+bool ZuliActiveGestures::HasActivedPriorityGestures(ZuliGestureType gesture) const {
   const auto outranking = mPriority.find(gesture);
-  if (outranking != mPriority.end() && SharesAny(outranking->second, mActive)) return false;
+  return outranking != mPriority.end() && SharesAny(outranking->second, mActive);
+}
+
+bool ZuliActiveGestures::ActivateGesture(ZuliGestureType gesture) {
+  if (HasActivedPriorityGestures(gesture)) return false;
   mActive |= gesture;
-  CancelInferiors(gesture);
+  CancelMappedInferiorityrGestures(gesture);
   return true;
 }
 
-void ZuliActiveGestures::CancelInferiors(ZuliGestureType gesture) {
+void ZuliActiveGestures::CancelMappedInferiorityrGestures(ZuliGestureType gesture) {
   const auto inferiors = mInferiority.find(gesture);
   if (inferiors == mInferiority.end()) return;
   for (const ZuliGestureType inferior : inferiors->second) {
     if (!IsActive(inferior)) continue;
-    Deactivate(inferior);
-    CancelInferiors(inferior);
+    DeactivateGesture(inferior);
+    CancelMappedInferiorityrGestures(inferior);
   }
 }
 

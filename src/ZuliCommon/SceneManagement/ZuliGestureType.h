@@ -40,11 +40,13 @@ class ZuliActiveGestures {
   ZuliGestureType Active() const { return mActive; }
   bool IsActive(ZuliGestureType gesture) const { return HasAll(mActive, gesture); }
   // Refuses a gesture while one that cancels it is under way; else starts it and cancels those that it outranks.
-  bool Activate(ZuliGestureType gesture);
-  void Deactivate(ZuliGestureType gesture) { mActive = Without(mActive, gesture); }
+  bool ActivateGesture(ZuliGestureType gesture);
+  void DeactivateGesture(ZuliGestureType gesture) { mActive = Without(mActive, gesture); }
+  // A gesture that cancels this one is under way.
+  bool HasActivedPriorityGestures(ZuliGestureType gesture) const;
 
  private:
-  void CancelInferiors(ZuliGestureType gesture);
+  void CancelMappedInferiorityrGestures(ZuliGestureType gesture);
 
   const ZuliGestureInferiorityMap& mInferiority;
   const ZuliGesturePriorityMap& mPriority;

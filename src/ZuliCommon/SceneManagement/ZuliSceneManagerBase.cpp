@@ -279,7 +279,7 @@ void ZuliSceneManagerBase::PlayStart() {
 
 void ZuliSceneManagerBase::PlayEnd() {
   // A second end would send the scene back into another switch.
-  if (mSceneStatus != Status::ScenePlay) return;
+  if (HasEndedPlay()) return;
   WireGestures(false);
   mSceneStatus = Status::SceneResume;
   mIsSceneResumed = mIsSceneRetained;

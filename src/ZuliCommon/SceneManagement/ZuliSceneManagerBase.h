@@ -31,8 +31,11 @@ class ZuliSceneManagerBase : public Component {
   bool IsSceneResumed() const { return mIsSceneResumed; }
   const Ref<Transform>& UiRootTrans() const { return mUiRootTrans; }
 
-  // Leaves play. The scene names the next one to the controller first. Ignored unless the scene plays.
+  // Leaves play. The scene names the next one to the controller first. Ignored once the scene has left play, so that
+  // a second end cannot start a second switch.
   virtual void PlayEnd();
+  // The scene has left play (or is being taken down) and will not play again.
+  bool HasEndedPlay() const { return mSceneStatus >= SceneStatus::SceneResume; }
   // Whether the scene handled the back key.
   virtual bool ProcessBackEvent() { return false; }
   // Switches every click sound under the scene's UI root.

@@ -56,21 +56,21 @@ void ZuliSceneManagerBase::WireGestures(bool subscribe) {
 }
 
 void ZuliSceneManagerBase::OnSceneTap(const TapGesture& gesture) {
-  if (!AllowSceneTouch() || !mActiveGestureTypes.Activate(Gesture::Tap)) return;
+  if (!AllowSceneTouch() || !mActiveGestureTypes.ActivateGesture(Gesture::Tap)) return;
   if (!ProcessSceneTapAfterBase(gesture)) ProcessSceneTapBeforeBase(gesture);
-  mActiveGestureTypes.Deactivate(Gesture::Tap);
+  mActiveGestureTypes.DeactivateGesture(Gesture::Tap);
 }
 
 void ZuliSceneManagerBase::OnSceneSwipe(const SwipeGesture& gesture) {
-  if (!AllowSceneTouch() || !mActiveGestureTypes.Activate(Gesture::Swipe)) return;
+  if (!AllowSceneTouch() || !mActiveGestureTypes.ActivateGesture(Gesture::Swipe)) return;
   if (!ProcessSceneSwipeAfterBase(gesture)) ProcessSceneSwipeBeforeBase(gesture);
-  mActiveGestureTypes.Deactivate(Gesture::Swipe);
+  mActiveGestureTypes.DeactivateGesture(Gesture::Swipe);
 }
 
 bool ZuliSceneManagerBase::AdmitPhase(ZuliGestureType gesture, GesturePhase phase, Vec2 position) {
   switch (phase) {
     case GesturePhase::Started:
-      return OnScreen(position) && AllowSceneTouch() && mActiveGestureTypes.Activate(gesture);
+      return OnScreen(position) && AllowSceneTouch() && mActiveGestureTypes.ActivateGesture(gesture);
     case GesturePhase::Updated:
     case GesturePhase::Ended:
       return mActiveGestureTypes.IsActive(gesture);
@@ -82,19 +82,19 @@ bool ZuliSceneManagerBase::AdmitPhase(ZuliGestureType gesture, GesturePhase phas
 void ZuliSceneManagerBase::OnSceneDrag(const DragGesture& gesture) {
   if (!AdmitPhase(Gesture::Drag, gesture.phase, gesture.position)) return;
   if (!ProcessSceneDragAfterBase(gesture)) ProcessSceneDragBeforeBase(gesture);
-  if (gesture.phase == GesturePhase::Ended) mActiveGestureTypes.Deactivate(Gesture::Drag);
+  if (gesture.phase == GesturePhase::Ended) mActiveGestureTypes.DeactivateGesture(Gesture::Drag);
 }
 
 void ZuliSceneManagerBase::OnSceneTwoFingerDrag(const DragGesture& gesture) {
   if (!AdmitPhase(Gesture::TwoFingerDrag, gesture.phase, gesture.position)) return;
   if (!ProcessSceneTwoFingerDragAfterBase(gesture)) ProcessSceneTwoFingerDragBeforeBase(gesture);
-  if (gesture.phase == GesturePhase::Ended) mActiveGestureTypes.Deactivate(Gesture::TwoFingerDrag);
+  if (gesture.phase == GesturePhase::Ended) mActiveGestureTypes.DeactivateGesture(Gesture::TwoFingerDrag);
 }
 
 void ZuliSceneManagerBase::OnScenePinch(const PinchGesture& gesture) {
   if (!AdmitPhase(Gesture::Pinch, gesture.phase, gesture.position)) return;
   if (!ProcessScenePinchAfterBase(gesture)) ProcessScenePinchBeforeBase(gesture);
-  if (gesture.phase == GesturePhase::Ended) mActiveGestureTypes.Deactivate(Gesture::Pinch);
+  if (gesture.phase == GesturePhase::Ended) mActiveGestureTypes.DeactivateGesture(Gesture::Pinch);
 }
 
 void ZuliSceneManagerBase::OnScenePress(const FingerDownEvent& event) {

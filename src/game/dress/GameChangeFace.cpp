@@ -80,6 +80,11 @@ void GameChangeFace::OnStart() {
   };
   mFaceSliderSprite = spriteTagged(kFaceColorTag);
   mHairSliderSprite = spriteTagged(kHairColorTag);
+  // A colour slider's swatch shows the colour that its place picks from the start, not only after a change.
+  const auto slider = GetComponent<Slider>();
+  const Ref<Sprite> swatch =
+      index == kHairColorIndex ? mHairSliderSprite : (index == kSkinColorIndex ? mFaceSliderSprite : nullptr);
+  if (slider && swatch) swatch->SetTint(PickedColor(slider->Value()).WithAlpha(swatch->Alpha()));
 }
 
 Color GameChangeFace::PickedColor(float value) const {

@@ -9,21 +9,20 @@ namespace {
 using Fill = ZuliMakeupPattern::FillMode;
 
 constexpr std::array<PaintStepRow, kSpaStepCount> kSpaSteps{{
-    {5, "brush/brush", "Spa/mask_001", Fill::CanvasArea, true},
-    {2, "brush/brush", "Spa/pimple_002", Fill::BrushArea, false},
-    {1, "brush/brush", "Spa/pimple_001", Fill::BrushArea, false},
-    {3, "brush/brush", "Spa/concealer_001", Fill::CanvasArea, false},
-    {0, "brush/brush", "Spa/ball_pen_001", Fill::CanvasArea, false},
-    {4, "brush/brush", "Spa/cleanser_001", Fill::CanvasArea, true},
+    {LayerId_Mask, "brush/brush", "Spa/mask_001", Fill::CanvasArea, true},
+    {LayerId_Picker, "brush/brush", "Spa/pimple_002", Fill::BrushArea, false},
+    {LayerId_Cotton_bud, "brush/brush", "Spa/pimple_001", Fill::BrushArea, false},
+    {LayerId_Concealer, "brush/brush", "Spa/concealer_001", Fill::CanvasArea, false},
+    {LayerId_Ball_pen, "brush/brush", "Spa/ball_pen_001", Fill::CanvasArea, false},
+    {LayerId_Cleanser, "brush/brush", "Spa/cleanser_001", Fill::CanvasArea, true},
 }};
 
-// Lip gloss and lipstick share a layer, so that each paints over the other.
 constexpr std::array<PaintStepRow, kMakeupStepCount> kMakeupSteps{{
-    {1, "brush/brush", "Makeup/lip_gloss_001", Fill::CanvasArea, false},
-    {2, "brush/brush", "Makeup/rouge_001", Fill::CanvasArea, false},
-    {3, "brush/brush_a10", "Makeup/eyeshadow_mask", Fill::CanvasArea, false},
-    {1, "brush/brush", "Makeup/lipstick_001", Fill::CanvasArea, false},
-    {4, "brush/brush", "Makeup/eyeline_mask", Fill::CanvasArea, false},
+    {LayerId_LipGloss, "brush/brush", "Makeup/lip_gloss_001", Fill::CanvasArea, false},
+    {LayerId_Rouge, "brush/brush", "Makeup/rouge_001", Fill::CanvasArea, false},
+    {LayerId_EyeShadow, "brush/brush_a10", "Makeup/eyeshadow_mask", Fill::CanvasArea, false},
+    {LayerId_LipStick, "brush/brush", "Makeup/lipstick_001", Fill::CanvasArea, false},
+    {LayerId_EyeLine, "brush/brush", "Makeup/eyeline_mask", Fill::CanvasArea, false},
 }};
 
 }  // namespace

@@ -30,6 +30,26 @@ Rect ToolBarStrip(int screenWidth, int screenHeight);
 // The left edge is inside, the right edge outside; likewise bottom and top.
 bool InStrip(const Rect& strip, Vec2 position);
 
+// The spa's paint layers; on each of the face's two kits the higher ids lie on top.
+enum SpaLayerId : int {
+  LayerId_Ball_pen = 0,
+  LayerId_Cotton_bud = 1,
+  LayerId_Picker = 2,
+  LayerId_Concealer = 3,
+  LayerId_Cleanser = 4,
+  LayerId_Mask = 5,
+  LayerId_Warter = 6,
+};
+
+// The make-up's paint layers. Lip gloss and lipstick share one, so that each paints over the other.
+enum MakeupLayerId : int {
+  LayerId_LipGloss = 1,
+  LayerId_Rouge = 2,
+  LayerId_EyeShadow = 3,
+  LayerId_LipStick = 1,
+  LayerId_EyeLine = 4,
+};
+
 // One row of a face-care scene's paint steps.
 struct PaintStepRow {
   int layerId;

@@ -19,6 +19,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/ClickSound.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
 #include "game/dress/GameUIDressCategoryFrameSpriteButton.h"
 #include "game/dress/GameUIDressIconSpriteButton.h"
 #include "game/facecare/GameFaceCareRules.h"
@@ -40,6 +41,7 @@ constexpr Vec3 kPropEntry{-0.2f, 0, 0};
 constexpr Vec3 kPropRest{-0.06f, -0.018f, 0};
 constexpr float kMoveSeconds = 0.5f;
 constexpr char kToolTints[] = "Prop/textures/";
+constexpr Vec3 kIconHitSize{200, 114, 0};
 // The face's eye-size slider; the lashes and the pupils follow it on their first channel.
 constexpr int kFaceEyeSizeChannel = 2;
 constexpr int kEyeSizeChannel = 0;
@@ -318,8 +320,12 @@ void GameMakeUpSceneManager::SwitchUiDressIconButtons(UICategory* pUICategoryDat
     const int count = items ? static_cast<int>(items->size()) : 0;
     for (int i = 0; i < count; ++i) {
       Item* item = (*items)[static_cast<size_t>(i)];
-      const auto icon = mIconPanel.AddIcon(iconTemplate, item);
+      const auto icon = mIconPanel.AddIcon(iconTemplate, item, false);
       if (!icon) continue;
+      if (const auto widget = icon->GetComponent<Widget>()) widget->SetSizesCollider(false);
+      const auto box = icon->Object().GetOrAddComponent<BoxCollider>();
+      box->center = kZero;
+      box->size = kIconHitSize;
       icon->onWidgetClicked.Add(this, &GameMakeUpSceneManager::OnDressIconItemClicked);
       icon->onWidgetPressed.Add(this, &GameMakeUpSceneManager::OnDressIconItemPressed);
       const bool worn = mDressController->StyleItemIsDressed(item->Name());
@@ -462,11 +468,15 @@ void GameMakeUpSceneManager::ReleasePaintItem() {
     }
     mDressAssetManager->CleanAllUnusedModelDatas();
   }
+  DeselectPaintItem();
+  mPaintTextureHeld = false;
+  mCurStyleItemData = nullptr;
+}
+
+void GameMakeUpSceneManager::DeselectPaintItem() const {
   if (mCurStyleItemData && mCurStyleItemData->linkedUiIconItem && IsPaintCategory(mCurrItemDataName)) {
     mCurStyleItemData->linkedUiIconItem.Get()->SetSelected(false);
   }
-  mPaintTextureHeld = false;
-  mCurStyleItemData = nullptr;
 }
 
 void GameMakeUpSceneManager::CleanStepTextures() {
@@ -528,21 +538,21 @@ void GameMakeUpSceneManager::RemoveProps() {
   }
   resTarget = nullptr;
   resPoint = nullptr;
-  StartRoutine(ZuliGlobalDefs::CleanUnusedAssets());
+  RequestCleanAssets();
 }
 
 // The tool of the current paint category slides in; a first choice of an eye or rouge tool shows its hint.
-void GameMakeUpSceneManager::BringProp(bool withHint, const std::string& tint) {
+void GameMakeUpSceneManager::BringProp(bool chosen, const std::string& tint) {
   if (!mPropRootTrans) return;
   resTarget = ZuliGlobalDefs::AddChild(Ref<SceneObject>(&mPropRootTrans->Object()),
                                        Resources().Load<Template>(mData->GetDressMakeUpPropName(mCurrItemDataName)));
   if (!resTarget) return;
-  if (!tint.empty()) {
+  // The prop's renderer, the first in it, shows the shade that the tool carries.
+  if (chosen) {
     LogWarning("{}{}", kToolTints, tint);
-    if (auto texture = Resources().Find<Texture>(kToolTints + tint)) {
-      for (const auto& renderer : resTarget->GetComponentsInChildren<Renderer>()) {
-        if (renderer->Object().Name() == "tint") renderer->OwnMaterial()->SetMainTexture(texture);
-      }
+    const auto texture = tint.empty() ? nullptr : Resources().Find<Texture>(kToolTints + tint);
+    if (const auto renderer = resTarget->GetComponentInChildren<Renderer>(); renderer && texture) {
+      renderer->OwnMaterial()->SetMainTexture(texture);
     }
   }
   resTarget->Trans().SetLocalPosition(kPropEntry);
@@ -554,7 +564,7 @@ void GameMakeUpSceneManager::BringProp(bool withHint, const std::string& tint) {
     if (at->Object().Tag() == "Res_Point") resPoint = Ref<SceneObject>(&at->Object());
     for (const auto& child : at->Children()) open.push_back(child.Get());
   }
-  if (withHint) ShowHint(mCurrItemDataName);
+  if (chosen) ShowHint(mCurrItemDataName);
   MoveAlong(Ref<Transform>(&resTarget->Trans()), {kPropEntry, kPropRest}, Space::Local, kMoveSeconds);
 }
 

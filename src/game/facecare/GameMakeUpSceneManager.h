@@ -13,6 +13,7 @@
 #include "game/dress/GameSceneFocusGlide.h"
 #include "game/dress/GameTurnOrNodDrag.h"
 #include "game/facecare/GameCharacterClips.h"
+#include "game/facecare/GameFaceCareRules.h"
 #include "game/shell/GameSceneManagerBase.h"
 
 namespace glimmora {
@@ -45,6 +46,7 @@ class GameMakeUpSceneManager final : public GameSceneManagerBase {
 
   enum class PlayStatus { None, DressPrepare, DressIconPrepare, DressPlay };
   enum class MakeupStepType { LipGloss, Rouge, EyeShadow, LipStick, EyeLine };
+  using MakeupLayerId = GameFaceCareRules::MakeupLayerId;
 
   struct MakeupStepData {
     MakeupStepType stepType = MakeupStepType::LipGloss;
@@ -130,10 +132,12 @@ class GameMakeUpSceneManager final : public GameSceneManagerBase {
   static bool IsPaintCategory(const std::string& category);
   StyleItem* PaintItemOf(UICategory* category) const;
   void ReleasePaintItem();
+  void DeselectPaintItem() const;
   std::string PaintTextureName(const StyleItem& item) const;
   void SwitchMakeupStep(int pStepIndex);
   void CleanStepTextures();
-  void BringProp(bool withHint, const std::string& tint);
+  // The tool of the current paint category. A chosen item's tool shows its shade and, the first time, its hint.
+  void BringProp(bool chosen, const std::string& tint);
   void RemoveProps();
   void ShowHint(const std::string& category);
   void DestroyHint(const std::string& category);

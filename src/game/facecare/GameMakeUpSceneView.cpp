@@ -301,7 +301,8 @@ bool GameMakeUpSceneManager::ProcessSceneTapAfterBase(const TapGesture& gesture)
   if (GameSceneManagerBase::ProcessSceneTapAfterBase(gesture)) return true;
   if (resTarget && IsPaintCategory(mCurrItemDataName) && !HitsObject(resTarget, gesture.position) &&
       !HitsObject(makeupTarget, gesture.position)) {
-    ReleasePaintItem();
+    // The item stays the current one, and keeps its texture, until another choice or the next panel.
+    DeselectPaintItem();
     RemoveProps();
     ResetCharacterPosition();
   }

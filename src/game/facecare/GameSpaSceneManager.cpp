@@ -281,6 +281,7 @@ Routine GameSpaSceneManager::createCharacter() {
   mDressController->UpdateStyleItems(true, true, true);
   mCharacterAnimationPlayer = roleTemp->GetComponent<ZuliRoleIdleAnimationPlayer>();
   mClips.SetCharacter(mStoogeTrans, mCharacterAnimationPlayer);
+  mFocus.SetTargets(mCharacterRootTrans, mStoogeTrans);
 
   makeupTarget = FirstWithMorphs(*roleTemp);
   if (makeupTarget) {

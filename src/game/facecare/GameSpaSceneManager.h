@@ -9,6 +9,7 @@
 #include "game/dress/GameSceneFocusGlide.h"
 #include "game/dress/GameTurnOrNodDrag.h"
 #include "game/facecare/GameCharacterClips.h"
+#include "game/facecare/GameFaceCareRules.h"
 #include "game/shell/GameSceneManagerBase.h"
 
 namespace glimmora {
@@ -48,6 +49,7 @@ class GameSpaSceneManager final : public GameSceneManagerBase {
     SwitchCategory
   };
   enum class SpaStepType { Mask, picker, cotton_bud, concealer, ball_pen, cleanser, warter };
+  using SpaLayerId = GameFaceCareRules::SpaLayerId;
 
   // The step that is loaded on its kit.
   struct MakeupStepData {
@@ -225,6 +227,8 @@ class GameSpaSceneManager final : public GameSceneManagerBase {
   std::shared_ptr<Atlas> mNeedMatchedUIAtlas;
   GameDressCategoryBar mCategoryBar;
   UICategory* mCurrUICategoryData = nullptr;
+  // The tool that the last switch brought or brings: a click while it dries the old mask off waits for it.
+  UICategory* mToolUICategoryData = nullptr;
   int mCurrDressUICategoryStepIndex = -1;
   GameTurnOrNodDrag mDrag;
   GameSceneFocusGlide mFocus{false, [this] { FitToBackgroundEdges(); }};
@@ -247,6 +251,8 @@ class GameSpaSceneManager final : public GameSceneManagerBase {
   bool mCukeLOnCharacter = false;
   // The drag that began found nothing to take: it does nothing more, beyond the hint at its end.
   bool mDragTookNothing = false;
+  // The drag began while the old mask dried off: it does nothing at all, to its end.
+  bool mDragIgnored = false;
 
   Ref<SceneObject> resTarget;
   Ref<SceneObject> resPoint;

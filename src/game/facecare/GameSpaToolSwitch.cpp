@@ -10,6 +10,7 @@
 #include "engine/assets/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
 #include "game/dress/GameUIDressCategoryFrameSpriteButton.h"
 #include "game/facecare/GameSpaSceneManager.h"
 #include "game/shell/GameData.h"
@@ -27,6 +28,7 @@ constexpr float kMoveSeconds = 0.5f;
 constexpr float kSteamRestX = -0.033f;
 constexpr Vec2 kFaceMiddle{0.5f, 0.5f};
 constexpr int kDryingFrames = 5;
+constexpr Vec3 kToolButtonHitSize{200, 200, 0};
 
 }  // namespace
 
@@ -42,6 +44,11 @@ void GameSpaSceneManager::InitUICategoryStepData(const Ref<Panel>& pUIPanel) {
     if (!button) continue;
     button->onWidgetClicked.Add(this, &GameSpaSceneManager::OnDressCategoryButtonClicked);
     button->onWidgetPressed.Add(this, &GameSpaSceneManager::OnDressCategoryButtonPressed);
+    // A button takes the touches of its whole cell, whatever its picture's size.
+    if (const auto sprite = button->GetComponent<Widget>()) sprite->SetSizesCollider(false);
+    const auto box = button->Object().GetOrAddComponent<BoxCollider>();
+    box->center = kZero;
+    box->size = kToolButtonHitSize;
     if (category && category == mCurrUICategoryData) SwitchUICategoryButton(button);
   }
   mCategoryBar.Arrange();
@@ -60,13 +67,17 @@ bool GameSpaSceneManager::SwitchUICategoryButton(const Ref<GameUIDressCategoryFr
   return true;
 }
 
-// A switch waits while the water drops or the old mask dry, so that one switch at a time brings one prop.
+// A switch waits while the water drops dry, and while the switch before it still dries the old mask off: one switch at
+// a time, each bringing the tool that was chosen for it.
 void GameSpaSceneManager::PlayUpdate() {
   GameSceneManagerBase::PlayUpdate();
   if (mPlayStatus != PlayStatus::SwitchCategory || !mWaterDropEnd || mMaskDrying) return;
-  CleanAssets();
-  clickSwitchCategory();
   mPlayStatus = PlayStatus::DressPlay;
+  // Chosen again while it came: it is there already.
+  if (mCurrUICategoryData == mToolUICategoryData) return;
+  CleanAssets();
+  mToolUICategoryData = mCurrUICategoryData;
+  clickSwitchCategory();
 }
 
 void GameSpaSceneManager::RemoveProps() {
@@ -77,7 +88,7 @@ void GameSpaSceneManager::RemoveProps() {
   resTarget = nullptr;
   mCukeTargetR = nullptr;
   mCukeTargetL = nullptr;
-  StartRoutine(ZuliGlobalDefs::CleanUnusedAssets());
+  RequestCleanAssets();
 }
 
 // Cucumbers on her face go back to the tray.
@@ -181,7 +192,7 @@ void GameSpaSceneManager::switchCategory() {
     mClips.SetIdling(true);
     DestroyHint(old);
   }
-  std::string name = mCurrUICategoryData ? mCurrUICategoryData->Name : "";
+  std::string name = mToolUICategoryData ? mToolUICategoryData->Name : "";
   if (name == "picker" && isPickerEnd()) name = "cotton_bud";
   mCurrItemDataName = name;
   LogInfo("mCurrItemDataName is:{}", name);
@@ -191,7 +202,8 @@ void GameSpaSceneManager::switchCategory() {
   resTarget = AddProp(mData->GetDressMakeUpPropName(name), kPropEntry);
   resPoint = resTarget ? FindTip(*resTarget) : nullptr;
   if (!resPoint) resPoint = resTarget;
-  if (name != "cotton_bud") ShowHint(name);
+  // A tool that leaves at once, for another chosen while it came, keeps its hint for its next choice.
+  if (name != "cotton_bud" && mCurrUICategoryData == mToolUICategoryData) ShowHint(name);
   if (resTarget) {
     const float restX = name == "steam" ? kSteamRestX : 0;
     MoveAlong(Ref<Transform>(&resTarget->Trans()), {kPropEntry, {restX, 0, 0}}, Space::Local, kMoveSeconds);

@@ -27,7 +27,7 @@ constexpr Vec2 kFaceMiddle{0.5f, 0.5f};
 constexpr int kDryingFrames = 5;
 constexpr float kWashingBrushSize = 200;
 constexpr float kWaterDropBrushSize = 32;
-constexpr int kWaterLayer = 6;
+constexpr int kWaterLayer = GameFaceCareRules::LayerId_Warter;
 
 Ref<AudioSource> SoundOf(const Ref<SceneObject>& object) {
   return object ? object->GetComponent<AudioSource>() : nullptr;
@@ -78,10 +78,11 @@ void GameSpaSceneManager::StopPropSound() const {
 
 bool GameSpaSceneManager::ProcessSceneDragAfterBase(const DragGesture& pDragGesture) {
   if (GameSceneManagerBase::ProcessSceneDragAfterBase(pDragGesture)) return true;
-  if (pDragGesture.phase == GesturePhase::Started) {
-    // While the old mask dries off the old tool has no prop, and a drag takes nothing.
-    mDragTookNothing = mMaskDrying;
-    if (mMaskDrying) return true;
+  // While the old mask dries off the old tool has no prop: a drag that begins then does nothing, hint included.
+  if (pDragGesture.phase == GesturePhase::Started) mDragIgnored = mMaskDrying;
+  if (mDragIgnored) {
+    if (pDragGesture.phase == GesturePhase::Ended) mDragIgnored = false;
+    return true;
   }
   if (HandleCukeDrag(pDragGesture) || HandleNozzleDrag(pDragGesture)) return true;
   static constexpr std::array<std::pair<const char*, DragHandler>, 8> kTools{{

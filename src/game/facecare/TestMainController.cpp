@@ -29,8 +29,6 @@ Ref<MeshCollider> BenchTargetCollider(SceneObject& target) {
   return collider;
 }
 
-namespace {}  // namespace
-
 std::vector<TestMainController::MakeupStepData> ReadBenchSteps(const Field& field) {
   std::vector<TestMainController::MakeupStepData> steps;
   for (const Field& item : field.Items()) {

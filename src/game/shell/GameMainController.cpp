@@ -124,6 +124,7 @@ void GameMainController::FindReferences() {
   }
   if (const auto strip = FindWithTag("UIPanel_GestureIcon")) mGesturePanel = strip->GetComponent<GameGesturePanel>();
   mIsLowEndDevice = ZuliPlatformSpecialSettings::IsLowEndDevice();
+  mIsHeighEndDevice = ZuliPlatformSpecialSettings::IsHighEndDevice();
   mNewMoreAppObj = FindWithTag("MoreApps_AppShelf");
   if (const auto button = FindObject("Texture_MoreApp")) {
     if (const auto events = button->GetComponent<TouchEvents>()) {

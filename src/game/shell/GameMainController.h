@@ -54,6 +54,7 @@ class GameMainController final : public Component, public IZuliSceneManagerContr
   Ref<ZuliCommon::GlobalCommon::ZuliUIScreenMask> MainScreenMask() const { return mScreenMask; }
   static float SceneContentScaleMaxRatio() { return kSceneContentScaleMaxRatio; }
   bool IsLowEndDevice() const { return mIsLowEndDevice; }
+  bool IsHeighEndDevice() const { return mIsHeighEndDevice; }
   bool HaveUsedMiniGameTip() const;
   std::string ScreenshotPath() const;
   const std::shared_ptr<const GameBgMusicContentInfo>& BgMusicName() const { return mGameBgMusinContentInfo; }
@@ -130,7 +131,7 @@ class GameMainController final : public Component, public IZuliSceneManagerContr
   Routine SceneSwitchTransition();
   Routine CoverScreen();
   Routine UncoverScreen();
-  Routine PlayPanel(std::string clip);
+  Routine PlayPanel(std::string clip, bool settleFirst);
   Routine PrepareBasicDress();
   Routine ShowInterstitial();
   Routine WaitFor(bool GameMainController::*flag);
@@ -184,6 +185,7 @@ class GameMainController final : public Component, public IZuliSceneManagerContr
   RunningRoutine mShowAppShelf;
   bool mScreenPopupIsShowing = false;
   bool mIsLowEndDevice = false;
+  bool mIsHeighEndDevice = false;
 };
 
 }  // namespace glimmora

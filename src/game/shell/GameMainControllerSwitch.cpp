@@ -155,7 +155,7 @@ Routine GameMainController::CoverScreen() {
     co_return;
   }
   mTransitionPanel->KeepAcrossLevels();
-  Routine in = PlayPanel(transition.inAnimationName);
+  Routine in = PlayPanel(transition.inAnimationName, false);
   co_await in;
   for (const auto& animation : PanelAnimations(mTransitionPanel)) animation->Play(transition.idleAnimationName);
 }
@@ -171,7 +171,7 @@ Routine GameMainController::UncoverScreen() {
     co_return;
   }
   if (mTransition) {
-    Routine out = PlayPanel(mTransition->outAnimationName);
+    Routine out = PlayPanel(mTransition->outAnimationName, true);
     co_await out;
   }
   Destroy(mTransitionPanel);
@@ -179,11 +179,14 @@ Routine GameMainController::UncoverScreen() {
   mTransition = nullptr;
 }
 
-// Plays the clip on every animation of the panel, and waits until one of them has stopped.
-Routine GameMainController::PlayPanel(std::string clip) {
+// Plays the clip on every animation of the panel, and waits until one of them has stopped; the check is made at the
+// end of a frame. `settleFirst` lets a frame end before the wait begins, so that the panel's last clip shows in full
+// before the screen is uncovered.
+Routine GameMainController::PlayPanel(std::string clip, bool settleFirst) {
   const auto animations = PanelAnimations(mTransitionPanel);
   if (animations.empty()) co_return;
   for (const auto& animation : animations) animation->Play(clip);
+  if (settleFirst) co_await EndOfFrame();
   for (bool running = true; running;) {
     co_await EndOfFrame();
     for (const auto& animation : PanelAnimations(mTransitionPanel)) running = running && animation->IsPlaying();

@@ -131,7 +131,7 @@ void GameMainSceneManager::PlayStart() {
 }
 
 void GameMainSceneManager::PlayEnd() {
-  if (mSceneStatus != SceneStatus::ScenePlay) return;
+  if (HasEndedPlay()) return;
   mPlayStatus = PlayStatus::None;
   if (mGameMainController) mGameMainController->ShowOrHideAppShelf(false);
   const auto source = GetComponent<AudioSource>();
@@ -154,8 +154,7 @@ bool GameMainSceneManager::ProcessButtonClick(const IGameUIButtonIdentifier& but
   const auto plugins = GamePluginManager::ShareManager();
   switch (button.ButtonId()) {
     case GameButtonId::Main_Start:
-      if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::Map);
-      PlayEnd();
+      LeaveFor(GameSceneId::Map);
       return true;
     case GameButtonId::Main_ForParents:
       StartRoutine(VerifyParentalGateAndProcessAction([plugins] { plugins->ShowForParents(); }));

@@ -97,7 +97,7 @@ void GameMapSceneManager::PlayStart() {
 }
 
 void GameMapSceneManager::PlayEnd() {
-  if (mSceneStatus != SceneStatus::ScenePlay) return;
+  if (HasEndedPlay()) return;
   mPlayStatus = PlayStatus::None;
   GameSceneManagerBase::PlayEnd();
 }
@@ -125,8 +125,7 @@ bool GameMapSceneManager::ProcessScenePinchAfterBase(const PinchGesture& gesture
 bool GameMapSceneManager::ProcessBackEvent() {
   if (GameSceneManagerBase::ProcessBackEvent()) return true;
   if (mPlayStatus != PlayStatus::Play) return false;
-  if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::Main);
-  PlayEnd();
+  LeaveFor(GameSceneId::Main);
   return true;
 }
 
@@ -171,8 +170,7 @@ Routine GameMapSceneManager::TransitionEnterScene(GameSceneId pEnterSceneId, Ref
     panel->SetLocalPosition(Lerp(panel->LocalPosition(), target, share));
     co_await EndOfFrame();
   }
-  if (mGameMainController) mGameMainController->WillSwitchNextScene(pEnterSceneId);
-  PlayEnd();
+  LeaveFor(pEnterSceneId);
 }
 
 Routine GameMapSceneManager::VerifyParentalGateAndProcessAction(std::function<void()> pAction) {

@@ -27,7 +27,7 @@ void GameSceneManagerBase::PlayStart() {
 }
 
 void GameSceneManagerBase::PlayEnd() {
-  if (mSceneStatus != SceneStatus::ScenePlay) return;
+  if (HasEndedPlay()) return;
   ZuliSceneManagerBase::PlayEnd();
   mSceneName = AnalyticsName();
   if (!mSceneName.empty()) GamePluginManager::ShareManager()->EndActivitiesTimeCountNotWithPara(mSceneName);
@@ -55,12 +55,10 @@ bool GameSceneManagerBase::ProcessButtonClick(const IGameUIButtonIdentifier& but
   if (!mGameMainController) return false;
   switch (button.ButtonId()) {
     case GameButtonId::Common_Home:
-      mGameMainController->WillSwitchNextScene(GameSceneId::Main);
-      PlayEnd();
+      LeaveFor(GameSceneId::Main);
       return true;
     case GameButtonId::Common_Map:
-      mGameMainController->WillSwitchNextScene(GameSceneId::Map);
-      PlayEnd();
+      LeaveFor(GameSceneId::Map);
       return true;
     case GameButtonId::Common_Music:
       mGameMainController->SetMusicIsOn(!mGameMainController->MusicIsOn());
@@ -68,6 +66,17 @@ bool GameSceneManagerBase::ProcessButtonClick(const IGameUIButtonIdentifier& but
     default:
       return false;
   }
+}
+
+void GameSceneManagerBase::RequestCleanAssets() {
+  if (mGameMainController) mGameMainController->RequestCleanAssets();
+}
+
+void GameSceneManagerBase::LeaveFor(GameSceneId next) {
+  // Once play has ended a switch is under way, and its target is no longer this scene's to change.
+  if (HasEndedPlay() || !mGameMainController) return;
+  mGameMainController->WillSwitchNextScene(next);
+  PlayEnd();
 }
 
 void GameSceneManagerBase::WireButton(GameUISpriteIDButton& button, bool wire) {

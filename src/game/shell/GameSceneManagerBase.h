@@ -48,6 +48,11 @@ class GameSceneManagerBase : public ZuliSceneManagerBase {
   // Home, map and music; answers whether the button was one of those.
   virtual bool ProcessButtonClick(const IGameUIButtonIdentifier& button);
 
+  // Asks the main controller for a clean-up run, which outlives this scene.
+  void RequestCleanAssets();
+  // Names the next scene and ends play; nothing once play has ended.
+  void LeaveFor(GameSceneId next);
+
   // Subscribes the button's click and press to this scene, or unsubscribes them.
   void WireButton(GameUISpriteIDButton& button, bool wire);
   void WireButton(GameUISwitchSpriteIDButton& button, bool wire);

@@ -1,7 +1,5 @@
 #include "game/show/GameCupRules.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 namespace glimmora::GameCupRules {
@@ -16,14 +14,19 @@ constexpr int kWrongPoints = -2;
 struct Band {
   float edge;
   int goodPoints;
+  std::string_view goodEffect;
   int doublePoints;
+  std::string_view doubleEffect;
 };
-constexpr std::array<Band, 3> kBands{{{41, 5, 8}, {83, 3, 5}, {130, 1, 3}}};
+constexpr std::array<Band, 3> kBands{{
+    {41, 5, "lumo_games_btn_right_effect_05", 8, "lumo_games_btn_right_effect_08"},
+    {83, 3, "lumo_games_btn_right_effect_03", 5, "lumo_games_btn_right_effect_05"},
+    {130, 1, "lumo_games_btn_right_effect_01", 3, "lumo_games_btn_right_effect_03"},
+}};
 
 constexpr std::array<Vec3, kContestants> kRowPositions{{{-150, 36, 0}, {-150, 0, 0}, {-150, -34, 0}}};
 constexpr std::array<std::string_view, kContestants> kMedals{"jin", "yin", "tong"};
-
-std::string EffectSprite(int points) { return fmt::format("lumo_games_btn_right_effect_{:02}", points); }
+constexpr std::array<std::string_view, kContestants> kRankTexts{"No.1", "No.2", "No.3"};
 
 }  // namespace
 
@@ -40,8 +43,9 @@ TapScore ScoreTap(std::string_view kind, float localX) {
   for (size_t band = 0; band < kBands.size(); ++band) {
     const bool last = band + 1 == kBands.size();
     if (last ? distance >= kBands[band].edge : distance > kBands[band].edge) continue;
-    const int points = kind == kGoodKind ? kBands[band].goodPoints : kBands[band].doublePoints;
-    return {points, EffectSprite(points), TapSound::Succeed};
+    const Band& hit = kBands[band];
+    if (kind == kGoodKind) return {hit.goodPoints, std::string(hit.goodEffect), TapSound::Succeed};
+    return {hit.doublePoints, std::string(hit.doubleEffect), TapSound::Succeed};
   }
   return {};
 }
@@ -89,6 +93,6 @@ Vec3 RowPosition(int rank) { return kRowPositions.at(rank - 1); }
 
 std::string_view Medal(int rank) { return kMedals.at(rank - 1); }
 
-std::string RankText(int rank) { return fmt::format("No.{}", rank); }
+std::string RankText(int rank) { return std::string(kRankTexts.at(rank - 1)); }
 
 }  // namespace glimmora::GameCupRules

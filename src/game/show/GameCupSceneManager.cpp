@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "ZuliCommon/DressOrganization/ZuliDressController.h"
-#include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/Tween.h"
@@ -30,14 +29,12 @@
 #include "game/shell/GameData.h"
 #include "game/shell/GameMainController.h"
 #include "game/shell/GameUISpriteIDButton.h"
-#include "game/show/ColorfulFirework.h"
 #include "game/show/GameCupUiLookup.h"
 #include "game/show/GameMusicSignController.h"
 
 namespace glimmora {
 
 using ZuliCommon::DressOrganization::ZuliDressController;
-using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
 
 namespace {
 
@@ -49,7 +46,8 @@ constexpr char kEmptyLevelName[] = "Empty";
 constexpr char kTipKey[] = "haveUsedTip";
 constexpr char kHeroineName[] = "Zuli";
 constexpr char kBagCategory[] = "package";
-constexpr char kRivalBoneName[] = "character";
+// A rival's role in the flows names her by this root bone; the dressing engine knows her by the heroine's.
+constexpr char kRivalRoleBoneName[] = "stooge";
 constexpr float kRivalSpacing = 0.7f;
 constexpr float kRivalOffset = 1.05f;
 constexpr Vec3 kReplayPosition{150, -310, 0};
@@ -122,7 +120,7 @@ void GameCupSceneManager::SetMainController(IZuliSceneManagerController* control
 }
 
 void GameCupSceneManager::Init() {
-  StartRoutine(ZuliGlobalDefs::CleanUnusedAssets());
+  RequestCleanAssets();
   GameSceneManagerBase::Init();
   if (mGameMainController) mGameMainController->SetCopyDressStartPrepared(false);
   mData = &GameData::SharedData();
@@ -193,7 +191,7 @@ void GameCupSceneManager::InitContent() {
     rival->Trans().SetRotation(kNoRotation);
     rival->SetName(fmt::format("stooge {}", k));
     mRivals[k - 1] = rival;
-    mAnimFlowRoles.emplace_back(rival, kRivalBoneName);
+    mAnimFlowRoles.emplace_back(rival, kRivalRoleBoneName);
     mCharacterAnimPlayers[k] = rival->GetOrAddComponent<ZuliRoleIdleAnimationPlayer>();
   }
 
@@ -202,10 +200,6 @@ void GameCupSceneManager::InitContent() {
   mLightBeam = FindObject("CharacterLightBeam");
   SetCupActive(mLightBeam, false);
   mGameCupObj = FindObject("map_cup_001");
-  mFireworks.clear();
-  if (const auto stage = mGameCupObj ? Ref<Transform>(&mGameCupObj->Trans().Root()) : nullptr) {
-    mFireworks = stage->Object().GetComponentsInChildren<GameColorfulFireworkPlayer>();
-  }
   if (mCameraMoveParent && mCameraFocus && mMainCamera) {
     mMainCamera->Trans().SetPosition(mCameraMoveParent->Trans().Position());
     mMainCamera->Trans().LookAt(mCameraFocus->Trans().Position());
@@ -234,7 +228,7 @@ void GameCupSceneManager::CleanContent() {
     mCharacterTrans->ResetLocal();
   }
   CleanAssets();
-  StartRoutine(ZuliGlobalDefs::CleanUnusedAssets());
+  RequestCleanAssets();
   GameSceneManagerBase::CleanContent();
 }
 
@@ -259,7 +253,6 @@ void GameCupSceneManager::CleanAssets() {
   mBoard.Forget();
   mGameReadyObj = mGameGoUIObj = mScoreParentObj = mScoreParentBGObj = nullptr;
   mCameraMoveParent = mCameraFocus = mLightBeam = mGameCupObj = nullptr;
-  mFireworks.clear();
   mTryReplayObj = mFinalOkObj = nullptr;
   mGameVotingTimeObj = mTipsObj = mAwardsObj = nullptr;
   mAddCrownParticle = nullptr;

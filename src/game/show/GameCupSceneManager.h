@@ -14,7 +14,6 @@
 namespace glimmora {
 
 class Atlas;
-class GameColorfulFireworkPlayer;
 class GameData;
 class Label;
 class Renderer;
@@ -132,6 +131,8 @@ class GameCupSceneManager final : public GameSceneManagerBase {
   Routine DressRival(int index);
   Routine SwitchToAnimFlowMode();
   Routine PresentContestant(int contestant, int previous);
+  // One contestant's score rows, from the first one's arrival to the last one's leaving.
+  Routine CharacterPropertyLabelsEffect(int contestant);
 
   // The game, in GameCupSceneManagerGame.cpp
   Routine SwitchToPlayMode();
@@ -140,6 +141,8 @@ class GameCupSceneManager final : public GameSceneManagerBase {
   Routine ShowTip();
   Routine GameTimeAutoReduce(int serial);
   Routine StartCreatSign(int serial);
+  Routine FirstNPCScoreAuroReduce(int serial) { return RivalScoreAutoAdd(kFirstRival, serial); }
+  Routine SeconNPCScoreAuroReduce(int serial) { return RivalScoreAutoAdd(kSecondRival, serial); }
   Routine RivalScoreAutoAdd(int contestant, int serial);
   Routine CharacterScoreAutoCheck(int serial);
   Routine ShowReadyGo();
@@ -183,7 +186,6 @@ class GameCupSceneManager final : public GameSceneManagerBase {
   Ref<SceneObject> mCameraFocus;
   Ref<SceneObject> mLightBeam;
   Ref<SceneObject> mGameCupObj;
-  std::vector<Ref<GameColorfulFireworkPlayer>> mFireworks;
   float mScoreLimit = GameCupRules::kScoreLimit;
   Ref<ParticleSystem> mAddCrownParticle;
   Ref<Transform> mWinnerSpriteTrans;

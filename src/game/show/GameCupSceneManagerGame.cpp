@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "ZuliCommon/GlobalCommon/ZuliUIScreenMask.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 #include "engine/animation/Animation.h"
@@ -24,8 +23,6 @@
 #include "game/show/GameMusicSignController.h"
 
 namespace glimmora {
-
-using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
 
 namespace {
 
@@ -84,7 +81,7 @@ Routine GameCupSceneManager::SwitchToPlayMode() {
   }
   if (const auto& plate = mCharacterNameSprites[kPlayer]) plate->Trans().SetLocalPosition(kHeroinePlate);
   PlaceCamera(kGameCameraPosition, kGameCameraEuler);
-  StartRoutine(ZuliGlobalDefs::CleanUnusedAssets());
+  RequestCleanAssets();
 
   InitCharactersScoreLabelsAndCrown();
   SetCupActive(mScoreParentBGObj, true);
@@ -122,8 +119,8 @@ Routine GameCupSceneManager::SwitchToPlayMode() {
   mPlayStatus = PlayStatus::GameFlow;
   StartRoutine(GameTimeAutoReduce(mGameSerial));
   StartRoutine(StartCreatSign(mGameSerial));
-  StartRoutine(RivalScoreAutoAdd(kFirstRival, mGameSerial));
-  StartRoutine(RivalScoreAutoAdd(kSecondRival, mGameSerial));
+  StartRoutine(FirstNPCScoreAuroReduce(mGameSerial));
+  StartRoutine(SeconNPCScoreAuroReduce(mGameSerial));
 }
 
 // The heroine's own clip is rewound, so the idle player starts her from her rest pose.

@@ -1,6 +1,5 @@
 // The contest's opening: dressing the rivals, the banner and the camera's flight, and each contestant's scores.
 #include "ZuliCommon/DressOrganization/ZuliDressController.h"
-#include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Tween.h"
@@ -14,8 +13,6 @@
 #include "game/show/GameCupSceneManager.h"
 
 namespace glimmora {
-
-using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
 
 namespace {
 
@@ -60,7 +57,7 @@ Routine GameCupSceneManager::CharacterRandomDress() {
     dressController->SetDressCharacter(mCharacterTrans, GameData::CharacterRootBoneName());
     HideBag();
   }
-  StartRoutine(ZuliGlobalDefs::CleanUnusedAssets());
+  RequestCleanAssets();
   co_await EndOfFrame();
   if (mGameMainController) {
     mGameMainController->SetCopyDressStartPrepared(true);
@@ -126,6 +123,11 @@ Routine GameCupSceneManager::PresentContestant(int contestant, int previous) {
   co_await Seconds(kBeforePose);
   GiveSet(contestant, mData->CharacterCupPoseAnimPlayerData(), false);
   co_await Seconds(kBeforeRows);
+  Routine rows = CharacterPropertyLabelsEffect(contestant);
+  co_await rows;
+}
+
+Routine GameCupSceneManager::CharacterPropertyLabelsEffect(int contestant) {
   const std::array<float, 3> parts{mCharacterSpaScoreValues[contestant], mCharacterMakeUpScoreValues[contestant],
                                    mCharacterDressScoreValues[contestant]};
   Routine rows = mIntroRows.Present(Ref<GameCupSceneManager>(this), parts, mCharacterScoreValues[contestant]);

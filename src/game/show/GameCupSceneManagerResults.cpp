@@ -9,7 +9,6 @@
 #include "engine/ui/Sprite.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameMainController.h"
-#include "game/show/ColorfulFirework.h"
 #include "game/show/GameCupSceneManager.h"
 #include "game/show/GameCupUiLookup.h"
 
@@ -117,11 +116,6 @@ Routine GameCupSceneManager::FinalAwardFlow() {
   if (mGameCupObj && winnerObject) {
     mGameCupObj->Trans().SetPosition(winnerObject->Trans().Position());
     if (const auto clip = mGameCupObj->GetComponent<Animation>()) clip->PlayDefault();
-  }
-  for (const auto& fireworks : mFireworks) {
-    if (!fireworks) continue;
-    fireworks->fireworkAudioEnabled = mGameMainController && mGameMainController->MusicIsOn();
-    fireworks->randomEmissionEnabled = true;
   }
   for (int contestant = kPlayer; contestant <= kSecondRival; ++contestant) {
     const bool won = contestant == winner;

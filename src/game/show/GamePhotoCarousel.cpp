@@ -19,14 +19,14 @@ void GamePhotoCarousel::Reset(const std::vector<EntryId>& entries, int startInde
   mOffset = mTarget = mElapsed = mTotalTime = 0;
 }
 
-GamePhotoCarousel::Entries::iterator GamePhotoCarousel::NextEntry(Entries::iterator entry) {
+GamePhotoCarousel::Entries::iterator GamePhotoCarousel::GetNextImageAssetDataNode(Entries::iterator entry) {
   if (mEntries.empty()) return mEntries.end();
   if (entry == mEntries.end()) return mEntries.begin();
   ++entry;
   return entry == mEntries.end() ? mEntries.begin() : entry;
 }
 
-GamePhotoCarousel::Entries::iterator GamePhotoCarousel::PrevEntry(Entries::iterator entry) {
+GamePhotoCarousel::Entries::iterator GamePhotoCarousel::GetPrevImageAssetDataNode(Entries::iterator entry) {
   if (mEntries.empty()) return mEntries.end();
   if (entry == mEntries.begin() || entry == mEntries.end()) return std::prev(mEntries.end());
   return std::prev(entry);
@@ -40,10 +40,10 @@ void GamePhotoCarousel::Preload(int count) {
   mFirstLimit = x0 - bound + kLimitInset;
   mLastLimit = x0 + bound - kLimitInset;
   for (int i = 0; i < count; ++i) {
-    mSlots.push_front({mNextKey++, mSlots.front().x - kSpacing, PrevEntry(mSlots.front().entry)});
+    mSlots.push_front({mNextKey++, mSlots.front().x - kSpacing, GetPrevImageAssetDataNode(mSlots.front().entry)});
   }
   for (int i = 0; i < count; ++i) {
-    mSlots.push_back({mNextKey++, mSlots.back().x + kSpacing, NextEntry(mSlots.back().entry)});
+    mSlots.push_back({mNextKey++, mSlots.back().x + kSpacing, GetNextImageAssetDataNode(mSlots.back().entry)});
   }
   mElapsed = mTarget = mOffset = 0;
 }
@@ -63,7 +63,7 @@ void GamePhotoCarousel::Move(float delta) {
   while (mSlots.front().x < mFirstLimit) {
     const bool wasCurrent = mCurrent == mSlots.begin();
     Slot slot = mSlots.front();
-    slot.entry = NextEntry(mSlots.back().entry);
+    slot.entry = GetNextImageAssetDataNode(mSlots.back().entry);
     slot.x = mSlots.back().x + kSpacing;
     mSlots.pop_front();
     mSlots.push_back(slot);
@@ -74,7 +74,7 @@ void GamePhotoCarousel::Move(float delta) {
   while (mSlots.back().x > mLastLimit - kLastLimitTolerance) {
     const bool wasCurrent = std::next(mCurrent) == mSlots.end();
     Slot slot = mSlots.back();
-    slot.entry = PrevEntry(mSlots.front().entry);
+    slot.entry = GetPrevImageAssetDataNode(mSlots.front().entry);
     slot.x = mSlots.front().x - kSpacing;
     mSlots.pop_back();
     mSlots.push_front(slot);
@@ -139,7 +139,7 @@ void GamePhotoCarousel::AlignStep(float deltaTime) {
 
 void GamePhotoCarousel::InsertAfterCurrent(EntryId id) {
   if (mCurrent == mSlots.end()) return;
-  for (auto slot = mSlots.begin(); slot != mCurrent; ++slot) slot->entry = NextEntry(slot->entry);
+  for (auto slot = mSlots.begin(); slot != mCurrent; ++slot) slot->entry = GetNextImageAssetDataNode(slot->entry);
   auto at = mCurrent->entry == mEntries.end() ? mEntries.end() : std::next(mCurrent->entry);
   mCurrent->entry = mEntries.insert(at, id);
 }

@@ -37,8 +37,8 @@ class GamePhotoCarousel {
   // Picture mode off: only the current slot stays.
   void KeepCurrentOnly();
 
-  Entries::iterator NextEntry(Entries::iterator entry);
-  Entries::iterator PrevEntry(Entries::iterator entry);
+  Entries::iterator GetNextImageAssetDataNode(Entries::iterator entry);
+  Entries::iterator GetPrevImageAssetDataNode(Entries::iterator entry);
 
   void Move(float delta);
 

@@ -98,7 +98,7 @@ void SceneImageBackground::CleanBackground() {
   mLinkedAssetData->CleanAllUnusedDatas();
 }
 
-void SceneImageBackground::SwitchLinkedAssetData(const Ref<ZuliAssetRefData>& entry) {
+void SceneImageBackground::SwitchLinkedAssetDataNode(const Ref<ZuliAssetRefData>& entry) {
   if (entry.Get() == mLinkedAssetData.Get() && !mIsCleaned) return;
   CleanBackground();
   mLinkedAssetData = entry;
@@ -242,7 +242,7 @@ void GamePhotoSceneBgController::MirrorCarousel() {
   for (const auto& slot : mCarousel.Slots()) {
     const auto& background = mShowedImageBackgrounds[slot.key];
     if (!background) continue;
-    background->SwitchLinkedAssetData(EntryOf(slot.entry));
+    background->SwitchLinkedAssetDataNode(EntryOf(slot.entry));
     if (const auto& widget = background->UiBackground()) widget->Trans().SetLocalPosition({slot.x, rest.y, rest.z});
   }
 }
@@ -461,6 +461,9 @@ void GamePhotoSceneBgController::UpdateCameraBackgroundTextureDirection() {
   const bool reversed =
       plugins && (mCurrIsForeCamera ? plugins->FrontFacingCameraIsReversed() : plugins->BackFacingCameraIsReversed());
   mCameraBackgroundTrans->SetLocalScale(CameraSlotScale(scale, orientation, reversed));
+  LogInfo("GamePhotoSceneBgController->UpdateCameraBackgroundTextureDirection: screen orientation {}, {} camera{}.",
+          static_cast<int>(orientation), mCurrIsForeCamera ? "front" : "back",
+          mCurrWebCamTexture ? ", rotation 0, mirrored false" : "");
 }
 
 Vec3 CameraSlotScale(Vec3 scale, ScreenOrientation orientation, bool reversed) {

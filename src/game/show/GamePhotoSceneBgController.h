@@ -31,12 +31,12 @@ class SceneImageBackground final : public Tracked {
   ~SceneImageBackground() override;
 
   const Ref<TextureWidget>& UiBackground() const { return mUiBackground; }
-  const Ref<ZuliAssetRefData>& LinkedAssetData() const { return mLinkedAssetData; }
+  const Ref<ZuliAssetRefData>& LinkedAssetDataNode() const { return mLinkedAssetData; }
   bool BackgroundIsUpdated() const;
 
   // Gives back the texture's use; a load that still waits applies nothing.
   void CleanBackground();
-  void SwitchLinkedAssetData(const Ref<ZuliAssetRefData>& entry);
+  void SwitchLinkedAssetDataNode(const Ref<ZuliAssetRefData>& entry);
   void UpdateBackgroundTexture();
 
  private:

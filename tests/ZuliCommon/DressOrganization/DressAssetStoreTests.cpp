@@ -187,12 +187,19 @@ TEST(DressAssetHelper, FindsTheFolderBesideAPack) {
   };
   for (const auto& [url, folder] : cases) EXPECT_EQ(helper::FolderOfBundleUrl(url), folder) << url;
   EXPECT_EQ(helper::MaterialBundleFile("Glimmora/Soft Skin"), "Glimmora_Soft_Skin.matab");
-  for (const char* path : {"tee", "sub/tee_2.v1", "Glimmora_Fabric.matab"}) {
+  // Blanks and other scripts are names like any other; what could climb out of the folder is not.
+  for (const char* path : {"tee", "sub/tee_2.v1", "Glimmora_Fabric.matab", "robe d'été", "连衣裙", "..tee", "a?b"}) {
     EXPECT_TRUE(helper::IsSafeBundlePath(path)) << path;
   }
-  for (const char* path : {"", "..", "a/../b", "/etc/passwd", "a//b", "a\\b", "http://x/y", "a?b", "%2e%2e"}) {
+  for (const char* path : {"", "..", "a/../b", "./a", "a/", "/etc/passwd", "a//b", "a\\b", "..\\b", "http://x/y",
+                           "a\nb", "a\tb", "a\x7f"}) {
     EXPECT_FALSE(helper::IsSafeBundlePath(path)) << path;
   }
+  EXPECT_FALSE(helper::IsSafeBundlePath(std::string_view("a\0b", 3)));
+  // Below a web address the path is escaped, below a folder it stays as it is.
+  EXPECT_EQ(helper::AddressBelow("https://cdn.example/models/", "robe été%2e.modab"),
+            "https://cdn.example/models/robe%20%C3%A9t%C3%A9%252e.modab");
+  EXPECT_EQ(helper::AddressBelow("file:///data/models/", "robe été.modab"), "file:///data/models/robe été.modab");
 }
 
 TEST_F(DressAssetStore, SharesOneMaterialBundleBetweenPacksFromTheFirstFolder) {

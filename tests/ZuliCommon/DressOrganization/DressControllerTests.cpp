@@ -209,7 +209,11 @@ TEST_F(DressController, ALongRandomRunNeverWearsClashesAndForgettingReleasesEver
   EXPECT_EQ(HeldItemBundles(Store()), 0);
   EXPECT_TRUE(Store().LoadedModelBundleDatas().empty());
   EXPECT_TRUE(Store().LoadedTextureBundleDatas().empty());
-  for (const auto& character : characters) EXPECT_FALSE(controller->KnowsCharacter(*character));
+  // The one that was selected is selected again, with a fresh record that wears nothing.
+  for (const auto& character : characters) {
+    EXPECT_EQ(controller->KnowsCharacter(*character), character == controller->CharacterTrans());
+  }
+  EXPECT_TRUE(controller->CurrStyleItemDatas().empty());
 }
 
 TEST_F(DressController, ForgettingACopyLeavesTheHeroineAsSheWas) {
@@ -359,10 +363,20 @@ TEST_F(DressController, GivesEachCharacterAShadowThatShowsOnceDressed) {
   ASSERT_TRUE(RunUntil([&] { return controller->AllBasicDressPrepareIsReady(); }, 10));
   controller->UpdateStyleItems(false, false, true);
   EXPECT_TRUE(renderer->Enabled());
+  const auto player = heroine->Object().GetComponent<ZuliRoleIdleAnimationPlayer>();
+  // Forgetting the selected character selects it again, with a fresh record: nothing worn, a new idle player and a
+  // new shadow, which follows no bone.
   controller->CleanDressCharacter(heroine);
   RunFrames();
   EXPECT_FALSE(shadow);
-  EXPECT_FALSE(heroine->Object().GetComponent<ZuliRoleIdleAnimationPlayer>());
+  EXPECT_FALSE(player);
+  EXPECT_EQ(controller->CharacterTrans(), heroine);
+  EXPECT_TRUE(controller->KnowsCharacter(*heroine));
+  EXPECT_TRUE(controller->CurrStyleItemDatas().empty());
+  EXPECT_TRUE(heroine->Object().GetComponent<ZuliRoleIdleAnimationPlayer>());
+  const auto fresh = heroine->Object().GetComponentInChildren<ZuliSceneObjectShadow>();
+  ASSERT_TRUE(fresh);
+  EXPECT_FALSE(fresh->followingRootTrans);
 }
 
 }  // namespace

@@ -109,6 +109,10 @@ TEST_F(DressDownloads, DownloadsPacksOnceAndAgainForANewVersion) {
   ASSERT_TRUE(RunUntilReal([&] { return tee->linkedModelPackBundleData->IsTextureLoaded("tee_print"); }));
   EXPECT_EQ(Store().LoadedTextureBundleDatas().at("tee_print")->Url(), server.Url() + "/v/tee_print.texab");
   EXPECT_EQ(Store().LoadedTextureBundleDatas().at("tee_print")->Version(), 1);
+  // A name with a blank and letters of another script reaches the server as it is.
+  server.Serve("/v/robe été.texab", BundleBytes("robe été", {{"robe été.png", TextOf(png)}}));
+  ASSERT_TRUE(RunUntilReal([&] { return tee->linkedModelPackBundleData->IsTextureLoaded("robe été"); }));
+  EXPECT_EQ(server.Requests("/v/robe été.texab"), 1);
 
   // The next run takes the same version from the cache.
   ZuliDressAssetManager nextRun;

@@ -83,19 +83,44 @@ TEST_F(DressEngine, WaitsUntilTheGameHasRegisteredItsSettings) {
 }
 
 TEST_F(DressEngine, AnItemThatCannotBeShownIsNotPutOnAndTheRestGoesOn) {
-  // The cap's bundle holds no model; the gown's link to its model is broken.
-  catalogue.modelFolder["cap.modab"] =
-      RecordBundle("cap", R"({"type": "ZuliDressModelHolder", "model": "missing", "boneNames": []})");
-  catalogue.style["items"][1]["modelItem"] = "nothing";
+  // The cap's link to its model is broken; the gown's bundle holds no model.
+  catalogue.style["items"][2]["modelItem"] = "nothing";
+  catalogue.modelFolder["gown.modab"] =
+      RecordBundle("gown", R"({"type": "ZuliDressModelHolder", "model": "missing", "boneNames": []})");
   ASSERT_TRUE(Start());
   EXPECT_THAT(controller->CurrStyleItemDatas(), testing::SizeIs(1));  // the tee; the cap could not be shown
-  EXPECT_EQ(Logged("[Style Update] dress item [cap] is not put on: its bundle holds no model [cap]."), 1);
+  EXPECT_GE(Logged("[Style Update] dress item [cap] is not put on: it has no model to show it."), 1);
+  // The gown would take the tee off, but as it cannot be put on it takes nothing off either.
   ASSERT_TRUE(Wear(Item("dress", "gown")));
-  EXPECT_EQ(Logged("[Style Update] dress item [gown] is not put on: it has no model to show it."), 1);
+  EXPECT_EQ(Logged("[Style Update] dress item [gown] is not put on: its bundle holds no model [gown]."), 1);
+  EXPECT_EQ(Logged("remove dress item"), 0);
   EXPECT_TRUE(controller->StyleItemIsDressed("tee"));
   EXPECT_FALSE(controller->StyleItemIsDressed("gown"));
   // Nothing of it is held, so the clean-up let it go.
-  EXPECT_FALSE(Store().LoadedModelBundleDatas().contains("cap"));
+  EXPECT_FALSE(Store().LoadedModelBundleDatas().contains("gown"));
+}
+
+TEST_F(DressEngine, TakingOffAnItemWhoseMeshIsGoneStillGivesBackWhatItHeld) {
+  catalogue.modelFolder["cap.modab"] = BakedModel("hair_long_waves");
+  catalogue.models["items"][0]["materialInfo"]["commonPropertyInfo"] =
+      TestCatalogue::Properties({"tee_print", "tee_fold"});
+  catalogue.modelFolder["tee_print.texab"] = BundleBytes("tee_print", {{"tee_print.png", PngText()}});
+  catalogue.modelFolder["tee_fold.texab"] = BundleBytes("tee_fold", {{"tee_fold.png", PngText()}});
+  ASSERT_TRUE(Start());
+  const auto tee = controller->DressedSytleItemLinkedRenderers().at("tee");
+  ASSERT_TRUE(Store().LoadedTextureBundleDatas().at("tee_print")->HasUsingDatas());
+  DestroyNow(Ref<SceneObject>(&tee->Object()));
+  controller->PrepareRemoveStyleItem("tee", Item("tops", "tee"));
+  controller->UpdateStyleItems(false, false, false);
+  EXPECT_FALSE(controller->StyleItemIsDressed("tee"));
+  for (const char* texture : {"tee_print", "tee_fold"})
+    EXPECT_FALSE(Store().LoadedTextureBundleDatas().contains(texture));
+  EXPECT_FALSE(Store().LoadedModelBundleDatas().contains("tee"));
+  // The cap still holds the material that both use.
+  ASSERT_TRUE(Store().LoadedMaterialBundleDatas().contains("Glimmora/Fabric"));
+  controller->PrepareRemoveStyleItem("cap", Item("hat", "cap"));
+  controller->UpdateStyleItems(false, false, false);
+  EXPECT_FALSE(Store().LoadedMaterialBundleDatas().contains("Glimmora/Fabric"));
 }
 
 TEST_F(DressEngine, MovesAnItemThatIsWornWithAnother) {

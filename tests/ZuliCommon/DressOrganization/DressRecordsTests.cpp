@@ -169,6 +169,10 @@ TEST(DressClashes, TheItemsThatClashMoreAreLikelierToStay) {
   // K clashes with A and with B, which do not clash with each other.
   EXPECT_THAT(StayingOdds(3, {{0, 1}, {0, 2}}), testing::ElementsAre(0.5, 0.5, 0.5));
   EXPECT_THAT(StayingOdds(4, {{0, 1}, {2, 3}}), testing::ElementsAre(0.5, 0.5, 0.5, 0.5));
+  // A chain: the middle one clashes with both ends and weighs two against the first one's one.
+  EXPECT_THAT(StayingOdds(3, {{0, 1}, {1, 2}}),
+              testing::ElementsAre(testing::DoubleNear(1.0 / 3, 1e-9), testing::DoubleNear(2.0 / 3, 1e-9),
+                                   testing::DoubleNear(1.0 / 3, 1e-9)));
 }
 
 TEST(DressClashes, LeavesNoTwoQueuedItemsThatClash) {

@@ -210,12 +210,14 @@ class LocalBillboard : public testing::Test {
   void Start(std::int64_t mainAppId) {
     InstallDevice(std::make_unique<Device>(DeviceFacts{.cacheFolder = home / "cache", .stateFolder = home / "state"}));
     for (const char* name : {"a", "b"}) WriteWholeFile(home / (std::string(name) + ".png"), BytesOf(Png()));
-    const json index = {{"version", "0.1"},
-                        {"time", "t"},
-                        {"loop_delay", 1},
-                        {"main_app_id", mainAppId},
-                        {"more_apps", json::array({{{"id", 1}, {"content_image", {{"en", "a.png"}}}},
-                                                   {{"id", 2}, {"content_image", {{"en", "b.png"}}}}})}};
+    const json index = {
+        {"version", "0.1"},
+        {"time", "t"},
+        {"loop_delay", 1},
+        {"main_app_id", mainAppId},
+        {"more_apps",
+         json::array({{{"id", 1}, {"content_image", {{"en", "a.png"}}}, {"promotion_url", "pages/a.html"}},
+                      {{"id", 2}, {"content_image", {{"en", "b.png"}}}, {"promotion_url", "https://example.org/b"}}})}};
     WriteWholeFile(home / "index.json", BytesOf(index.dump()));
     ZuliAdController::DisplayAdCoroutneFunc() = [this](std::shared_ptr<Texture>) {
       ++handed;
@@ -237,6 +239,8 @@ TEST_F(LocalBillboard, RotatesOnePictureEachLoopDelayAndStandsStillWhilePaused) 
   Start(99);
   Run(0.5f);
   EXPECT_EQ(handed, 1);
+  // A store page without a scheme lies beside the index, as the pictures do.
+  EXPECT_EQ(ZuliAdController::SharedController()->CurrentApp()->PromotionUrl, "file://" + home / "pages/a.html");
   Run(2.2f);
   EXPECT_EQ(handed, 3);
   ZuliAdController::AdPaused() = true;
@@ -252,6 +256,7 @@ TEST_F(LocalBillboard, ShowsOnlyTheFeaturedApplicationOnce) {
   Run(4);
   EXPECT_EQ(handed, 1);
   EXPECT_EQ(ZuliAdController::SharedController()->CurrentApp()->Id, 2);
+  EXPECT_EQ(ZuliAdController::SharedController()->CurrentApp()->PromotionUrl, "https://example.org/b");
 }
 
 }  // namespace

@@ -83,6 +83,17 @@ TEST_F(TransitionPlayer, RunsAScenesRoutineWhenItHasNoClip) {
   RunSeconds(0.6f);
   EXPECT_THAT(heard, testing::ElementsAre("appeared"));
   EXPECT_THAT(starts, testing::ElementsAre(0));
+
+  // Reversed half-way, a routine without a clip to mirror starts from the beginning, and both run to their ends.
+  panel->disappearCoroutneFunc = [&](float start, std::function<void()> end) {
+    return Transition(start, end, &starts);
+  };
+  panel->Disappear();
+  RunSeconds(0.2f);
+  panel->Appear();
+  RunSeconds(0.6f);
+  EXPECT_THAT(starts, testing::ElementsAre(0, 0, 0));
+  EXPECT_THAT(heard, testing::ElementsAre("appeared", "disappeared", "appeared"));
 }
 
 class ScreenMask : public WorldTest {

@@ -122,6 +122,18 @@ TEST_F(SceneManagerBase, IgnoresASecondEndOfPlay) {
   EXPECT_THAT(controller->told, ElementsAre("will enter", "did enter", "will exit", "did exit"));
 }
 
+TEST_F(SceneManagerBase, AnEndBeforePlayStillLeaves) {
+  controller->readyForPlay = false;
+  const auto scene = MakeScene();
+  RunFrames(3);
+  ASSERT_EQ(scene->Status(), Status::SceneEnter);
+  scene->PlayEnd();
+  EXPECT_EQ(scene->Status(), Status::SceneResume);
+  RunFrames(3);
+  EXPECT_EQ(scene->Status(), Status::SceneEnd);
+  EXPECT_THAT(controller->told, ElementsAre("will enter", "will exit", "did exit"));
+}
+
 TEST_F(SceneManagerBase, WaitsForTheControllerToExit) {
   const auto scene = MakeScene();
   RunFrames(3);

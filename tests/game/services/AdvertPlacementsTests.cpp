@@ -43,6 +43,7 @@ TEST_F(AdvertPlacements, ShowTheSessionStartAndTransitionAdvertsQuietlyUntilThey
   EXPECT_EQ(GlobalVolume(), 0);
   EXPECT_EQ(camera->eventMask, 0u);
   EXPECT_TRUE(placements->IsAppShelfLocationSucceed);
+  EXPECT_EQ(Logged("AppShelf : VelkinLocationMgrDelegate::OnConfigurationLoaded"), 1);
   sdk.Close();
   RunFrames(2);
   EXPECT_EQ(GlobalVolume(), 1);
@@ -101,6 +102,9 @@ namespace {
 TEST_F(AdvertPlacements, LetTheSceneSwitchGoOnWhenAnAdvertFailsToShow) {
   Install(kConfig);
   const auto placements = ZuliAdRewardController::SharedController();
+  // Before the bridge is set up there is no location manager, and no shelf to show.
+  placements->AppShelfShow("moreApps");
+  EXPECT_EQ(Logged("Null -- appShelf"), 1);
   placements->InitAdReward();
   placements->mInterstitialEnd = false;
   NimboEventSystem::Instance()->Object().Send("OnShownFailed", R"({"location": "sceneTransitions", "attributes": 1})");

@@ -1,12 +1,53 @@
+#include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimPlayerData.h"
 #include "engine/audio/AudioSource.h"
 #include "game/shell/GameMapSceneManager.h"
+#include "game/shell/GameUISpriteIDButton.h"
 #include "game/shell/ShellTest.h"
 
 namespace glimmora {
 namespace {
 
 class GameSceneBase : public ShellTest {};
+
+// A scene whose buttons answer at any time, as those of scenes without a play-state rule do.
+class AlwaysTouchable final : public GameSceneManagerBase {
+ public:
+  using GameSceneManagerBase::ProcessButtonClick;
+  using GameSceneManagerBase::RequestCleanAssets;
+};
+
+TEST_F(GameSceneBase, ACleanUpThatASceneAsksForOutlivesTheScene) {
+  Boot();
+  RunSeconds(1);
+  const int runs = Logged("]CleanUnusedAssets : ");
+  const auto scene = Spawn<AlwaysTouchable>("Leaving");
+  scene->SetMainController(controller.Get());
+  scene->RequestCleanAssets();
+  ASSERT_TRUE(ZuliCommon::GlobalCommon::ZuliGlobalDefs::AssetIsCleaning());
+  DestroyNow(&scene->Object());
+  ASSERT_TRUE(RunUntil([] { return !ZuliCommon::GlobalCommon::ZuliGlobalDefs::AssetIsCleaning(); }));
+  EXPECT_EQ(Logged("]CleanUnusedAssets : "), runs + 1);
+}
+
+TEST_F(GameSceneBase, ACommonButtonAfterTheEndOfPlayChangesNoTarget) {
+  Boot();
+  RunSeconds(1);
+  const auto scene = Spawn<AlwaysTouchable>("Other");
+  scene->SetMainController(controller.Get());
+  const auto home = Spawn<GameUISpriteIDButton>("Home");
+  home->buttonId = GameButtonId::Common_Home;
+  const auto map = Spawn<GameUISpriteIDButton>("Map");
+  map->buttonId = GameButtonId::Common_Map;
+  ASSERT_TRUE(RunUntil([&] { return scene->Status() == ZuliSceneManagerBase::SceneStatus::ScenePlay; }));
+
+  EXPECT_TRUE(scene->ProcessButtonClick(*map));
+  EXPECT_EQ(controller->WillEnteredSceneId(), GameSceneId::Map);
+  EXPECT_EQ(scene->Status(), ZuliSceneManagerBase::SceneStatus::SceneResume);
+  // The switch to the map is under way; a late home click neither retargets it nor ends play again.
+  EXPECT_TRUE(scene->ProcessButtonClick(*home));
+  EXPECT_EQ(controller->WillEnteredSceneId(), GameSceneId::Map);
+}
 
 TEST_F(GameSceneBase, ButtonsGrowWhilePressedOnlyWhenTheSceneLetsThem) {
   Boot();

@@ -1,0 +1,66 @@
+"""The real game in a window: from the title by the map to the boutique, where a dress goes on, and back to the
+title, which closes through its quit prompt.
+
+    to_a_garment.py PROGRAM [FOLDER FOR SHOTS]
+"""
+
+import sys
+import time
+
+import xwindow
+
+# The rainbow dress, first in the second row of the dresses, and where her skirt shows.
+DRESS = "dress_rainbow"
+SKIRT = (400, 440, 620, 600)
+
+
+def stripes(picture):
+    """The pixels of her skirt in the yellow and the green of the rainbow dress; her first skirt has neither."""
+    hues = picture.crop(SKIRT).convert("HSV").getdata()
+    yellow = sum(1 for h, s, v in hues if 28 <= h <= 46 and s > 80 and v > 150)
+    green = sum(1 for h, s, v in hues if 95 <= h <= 130 and s > 60 and v > 120)
+    return min(yellow, green)
+
+
+PANEL = (950, 60, 1330, 440)
+
+
+def panel_difference(one, other):
+    """How much the icons' panel differs between two pictures, on average over its pixels, from 0 to 255."""
+    one, other = (picture.crop(PANEL).convert("L") for picture in (one, other))
+    return sum(abs(a - b) for a, b in zip(one.getdata(), other.getdata())) / (one.width * one.height)
+
+
+def steady_panel(window):
+    """Waits until the panel shows the same in two pictures a second apart, as it does once the scene has come."""
+    last = [window.screen()]
+
+    def steady(picture):
+        still = panel_difference(last[0], picture) < 2
+        last[0] = picture
+        return still
+
+    window.wait_for("a steady panel", lambda: time.sleep(1) or steady(window.screen()), 60)
+    return last[0]
+
+
+def to_a_garment(window):
+    window.until_logged(lambda: window.click(980, 490), "create new scene :Map")
+    window.shot("map_leaving.png")
+    window.until_logged(lambda: window.click(360, 560), "create new scene :Dress")
+    # The boutique shows its tops first; the dresses' button brings the dresses.
+    before = steady_panel(window)
+    if stripes(before) > 0:
+        raise xwindow.Failure("her first skirt already has the dress's stripes")
+    window.until_screen(
+        lambda: window.click(85, 320), "the dresses", lambda picture: panel_difference(before, picture) > 12
+    )
+    window.until_logged(lambda: window.click(1135, 250), f"add dress item (main): [{DRESS}]", tries=3)
+    window.wait_screen("the dress on her", lambda picture: stripes(picture) > 2000, seconds=20)
+    window.shot("dressed.png")
+    window.until_logged(lambda: window.key("Escape"), "create new scene :Map")
+    window.until_logged(lambda: window.key("Escape"), "create new scene :Main")
+
+
+if __name__ == "__main__":
+    xwindow.play([sys.argv[1]], to_a_garment, shots=sys.argv[2] if len(sys.argv) > 2 else None)

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace glimmora {
+
+// The steps that know the red carpet and its photos: "expect stage clean", "expect album photo".
+void AddShowSteps();
+
+}  // namespace glimmora
