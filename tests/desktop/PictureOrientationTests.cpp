@@ -66,9 +66,8 @@ TEST(PictureOrientation, ReadsTheExifOrientationOfAJpeg) {
   EXPECT_EQ(ExifOrientation(JpegStart(true, 8)), 8);
   // Out of range, cut short, or no JPEG at all: as stored.
   EXPECT_EQ(ExifOrientation(JpegStart(true, 12)), 1);
-  auto cut = JpegStart(false, 6);
-  cut.resize(cut.size() - 20);
-  EXPECT_EQ(ExifOrientation(cut), 1);
+  const auto whole = JpegStart(false, 6);
+  EXPECT_EQ(ExifOrientation(std::span(whole).first(whole.size() - 20)), 1);
   EXPECT_EQ(ExifOrientation(std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}), 1);
   EXPECT_EQ(ExifOrientation(std::vector<std::uint8_t>{}), 1);
 }
