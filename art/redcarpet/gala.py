@@ -29,8 +29,9 @@ GROUPS = (
     (-1, 0.7, 0.25, 2, 0, ("photo", "heart")),
     # Short of the line from the walk's camera to her after the photo call, which runs through this side's crowd.
     (-1, -1.45, -1.6, 2, 0, ("photo", "cheer")),
-    (1, -1.6, -3.3, 5, 4, ("photo", "photo", "star", "photo", "cheer")),
-    (1, -3.75, -7.2, 10, 7, FAN_ACTS),
+    (1, -1.6, -3.6, 6, 5, ("photo", "photo", "star", "photo", "cheer")),
+    # Apart from the last one, so that the walk's camera sees her through the gap once the fans' autographs end.
+    (1, -4.95, -7.2, 7, 5, FAN_ACTS),
     (-1, -4.3, -6.3, 6, 4, FAN_ACTS),
     (-1, -8.3, -9.7, 4, 0, ("cheer", "photo", "heart")),
     (1, -8.6, -9.7, 3, 0, ("photo", "star", "wave")),

@@ -122,9 +122,9 @@ void ExpectNoUi(const Image& photo) {
   }
 }
 
-void StepExpectAlbumPhoto(Playtest& test, const Step& step) {
+void StepExpectSavedPhoto(Playtest& test, const Step& step) {
   step.ExpectWords(3);
-  if (step.Word(2) != "photo") throw StepFailure("the album is expected to hold a photo");
+  if (step.Word(2) != "photo") throw StepFailure("a saved photo is expected");
   const Image photo = NewestAlbumPicture(test.Home() + "/Pictures/Glimmora");
   const float ratio = GamePluginManager::ShareManager()->ScreenshotScaleRatio();
   const PixelSize wanted{static_cast<int>(ratio * static_cast<float>(ScreenWidth())),
@@ -147,7 +147,7 @@ void StepExpectStageClean(Playtest& /*test*/, const Step& step) {
 
 void AddShowSteps() {
   Playtest::AddStep("expect stage", StepExpectStageClean);
-  Playtest::AddStep("expect album", StepExpectAlbumPhoto);
+  Playtest::AddStep("expect saved", StepExpectSavedPhoto);
 }
 
 }  // namespace glimmora

@@ -7,6 +7,7 @@
 #include "engine/assets/Files.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Java.h"
 #include "engine/ui/TouchListener.h"
 #include "playtest/GenericSteps.h"
 #include "playtest/Playtest.h"
@@ -34,6 +35,22 @@ struct Echo : Component {
 // Tells in the log that its button was clicked.
 struct Clicker : Component, TouchListener {
   void OnClick() override { LogInfo("clicked {}", Name()); }
+};
+
+// Asks the device's permission object for nothing when it starts, and tells in the log when each of both happens.
+struct Asker : Component {
+  void OnStart() override {
+    const JavaRef delegate = NewJavaObject("com.wendle.nimbokit.velkin.VelkinAndroidPermissionsDelegate");
+    mPermissions = NewJavaObject("com.wendle.nimbokit.core.utils.permissions.AndroidPermissionsWrapper",
+                                 CurrentActivity(), delegate);
+    mPermissions->Call<void>("requestPermissions", std::string());
+    LogInfo("asked in frame {}", FrameNumber());
+  }
+  bool OnMessage(std::string_view message, const std::string& /*text*/) override {
+    LogInfo("{} in frame {}", message, FrameNumber());
+    return true;
+  }
+  JavaRef mPermissions;
 };
 
 // A content folder with the engine's shaders and one level: a camera that looks at an echo at the origin.
@@ -137,6 +154,15 @@ TEST_F(Playtests, ReportsTheFramesSinceTheLastReport) {
   EXPECT_EQ(report["objects"], 6);
   for (const char* key : {"logic_ms", "logic_ms_p99", "textures"}) EXPECT_TRUE(report.contains(key)) << key;
   EXPECT_EQ(nlohmann::json::parse(test->Report())["frames"], 0);
+}
+
+TEST_F(Playtests, AnAnswerFromAnotherThreadArrivesInTheNextFrameOnEveryRun) {
+  const auto test = Start();
+  SceneObject::Create("NimboEventSystem")->AddComponent<Asker>();
+  test->RunFrames(3);
+  const int asked = FrameNumber() - 2;
+  EXPECT_TRUE(test->WasLogged(fmt::format("asked in frame {}", asked)));
+  EXPECT_TRUE(test->WasLogged(fmt::format("OnPermissionsRequestResult in frame {}", asked + 1)));
 }
 
 TEST_F(Playtests, TheMonkeyFailsWhenNothingResponds) {
