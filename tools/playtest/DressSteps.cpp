@@ -6,18 +6,23 @@
 #include <optional>
 
 #include "ZuliCommon/DressOrganization/ZuliDressController.h"
+#include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "engine/core/Text.h"
 #include "engine/render/Material.h"
 #include "engine/render/MorphChannels.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/shell/GameMainController.h"
 #include "playtest/Playtest.h"
 
 namespace glimmora {
 namespace {
 
 using ZuliCommon::DressOrganization::ZuliDressController;
+using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
 
 constexpr float kLookTolerance = 0.0001f;
+constexpr float kNoticeableDegrees = 5;
+constexpr float kNoticeableShare = 0.01f;
 constexpr std::string_view kHairTint = "_Graycolor";
 constexpr std::string_view kGarmentTint = "_Discolor";
 
@@ -125,6 +130,55 @@ void StepExpectLook(Playtest& /*test*/, const Step& step) {
   if (!changed && difference) throw StepFailure(fmt::format("her look is not as it was: {}", *difference));
 }
 
+// The dress-up view: the scene root that the close-ups and gestures move and scale, and the heroine they turn.
+struct View {
+  Vec3 place;
+  float scale = 1;
+  float yaw = 0;
+};
+
+View CurrentView() {
+  const auto controller = GameMainController::SharedController();
+  const auto root = controller ? controller->SceneContentRootTrans() : nullptr;
+  const auto heroine = controller ? controller->SceneCharacterTrans() : nullptr;
+  if (!root || !heroine) throw StepFailure("there is no scene to look at");
+  return {root->Position(), root->LocalScale().x, ZuliGlobalDefs::WrapAngle(heroine->LocalEuler().y)};
+}
+
+View& RememberedView() {
+  static View view;
+  return view;
+}
+
+void StepRememberView(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(2);
+  RememberedView() = CurrentView();
+}
+
+// "expect view turned", "zoomed" or "panned" since it was remembered; "expect view whole": back at the whole figure.
+void StepExpectView(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  const View now = CurrentView();
+  const View& before = RememberedView();
+  const std::string& how = step.Word(2);
+  bool holds = false;
+  if (how == "turned") {
+    holds = std::abs(ZuliGlobalDefs::WrapAngle(now.yaw - before.yaw)) > kNoticeableDegrees;
+  } else if (how == "zoomed") {
+    holds = now.scale > before.scale + kNoticeableShare;
+  } else if (how == "panned") {
+    holds = std::abs(now.place.y - before.place.y) > kNoticeableShare * before.scale;
+  } else if (how == "whole") {
+    holds = std::abs(now.scale - 1) < kLookTolerance && std::abs(now.yaw) < kNoticeableDegrees;
+  } else {
+    throw StepFailure(fmt::format("\"{}\" is no way of the view", how));
+  }
+  if (!holds) {
+    throw StepFailure(
+        fmt::format("the view is not {}: scale {}, her turn {}, height {}", how, now.scale, now.yaw, now.place.y));
+  }
+}
+
 }  // namespace
 
 void AddDressSteps() {
@@ -133,6 +187,8 @@ void AddDressSteps() {
   Playtest::AddStep("expect sparkles", StepExpectSparkles);
   Playtest::AddStep("remember look", StepRememberLook);
   Playtest::AddStep("expect look", StepExpectLook);
+  Playtest::AddStep("remember view", StepRememberView);
+  Playtest::AddStep("expect view", StepExpectView);
 }
 
 }  // namespace glimmora

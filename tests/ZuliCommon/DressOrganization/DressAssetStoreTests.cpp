@@ -142,6 +142,17 @@ TEST_F(DressAssetStore, LoadsAnItemTexturesFirstThenItsMaterialThenItsModel) {
   EXPECT_EQ(Store().LoadedModelBundleDatas().at("tee")->Version(), -1);
 }
 
+TEST_F(DressAssetStore, AnIconPackWithoutItsRecordHasNoAtlasLoaded) {
+  WriteFile("odd/icons.infab", RecordBundle("icons", R"({"type": "ZuliDressModelHolder"})"));
+  ZuliDressIconPackBundleRefData pack(Store(), "file://" + StreamingFolder() + "/odd/icons.infab", -1, 9);
+  ASSERT_TRUE(RunUntil([&] { return pack.IsDownloaded(); }, 1));
+  EXPECT_EQ(Logged("->ObtainDatasFromWWW: url[file://" + StreamingFolder() + "/odd/icons.infab] holds no pack info."),
+            1);
+  EXPECT_FALSE(pack.IconPackInfo());
+  EXPECT_FALSE(pack.IsUiAtlasLoaded("icons_tops"));
+  EXPECT_FALSE(Store().LoadedUiAtlasBundleDatas().contains("icons_tops"));
+}
+
 TEST_F(DressAssetStore, CleansOnlyItemBundlesThatNobodyUses) {
   catalogue.modelFolder["tee_print.texab"] = TextureBundle("tee_print");
   catalogue.modelFolder["tee_fold.texab"] = TextureBundle("tee_fold");
