@@ -5,6 +5,7 @@
 
 #include "game/shell/GameSceneManagerBase.h"
 #include "game/show/GameSceneContentInteraction.h"
+#include "game/show/GameSceneStartPose.h"
 
 namespace glimmora {
 
@@ -121,10 +122,7 @@ class GameRedCarpetSceneManger final : public GameSceneManagerBase {
   Ref<ZuliSceneObjectShadow> mCharacterShadow;
   Ref<ZuliRoleIdleAnimationPlayer> mCharacterAnimationPlayer;
   Ref<ZuliCommon::DressOrganization::ZuliDressController> mDressController;
-  Vec3 mMainCameraOriginPos = kZero;
-  Quat mMainCameraOriginRotation = kNoRotation;
-  Vec3 mCharacterRootOriginPos = kZero;
-  Vec3 mCharacterRootOriginScale = kOne;
+  GameSceneStartPose mStartPose;
   Ref<NavigationAgent> mCharacterRootAgent;
   bool mCharacterIsWalking = false;
   Ref<SceneObject> mEnvironmentRootObj;
