@@ -4,13 +4,12 @@
 
 #include "ZuliCommon/MakeupSalon/ZuliMakeupPaintKit.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimPlayerData.h"
-#include "game/dress/GameBackdropEdges.h"
 #include "game/dress/GameDressCategoryBar.h"
 #include "game/dress/GameSceneFocusGlide.h"
 #include "game/dress/GameTurnOrNodDrag.h"
 #include "game/facecare/GameCharacterClips.h"
 #include "game/facecare/GameFaceCareRules.h"
-#include "game/shell/GameSceneManagerBase.h"
+#include "game/facecare/GameFaceCareSceneManager.h"
 
 namespace glimmora {
 
@@ -34,7 +33,7 @@ class ZuliDressController;
 //
 // The flow and set-up are in GameSpaSceneManager.cpp, the tool bar and switch in GameSpaToolSwitch.cpp, what the
 // tools do under the finger in GameSpaTools.cpp.
-class GameSpaSceneManager final : public GameSceneManagerBase {
+class GameSpaSceneManager final : public GameFaceCareSceneManager {
  public:
   using PaintKit = ZuliCommon::MakeupSalon::ZuliMakeupPaintKit;
   using UICategory = ZuliCommon::DressOrganization::ZuliUIDressCategoryData;
@@ -82,8 +81,6 @@ class GameSpaSceneManager final : public GameSceneManagerBase {
 
   void Describe(Fields& fields) override;
 
-  std::string backgroundResourceName = "lumo_spa_bg";
-  std::string needMatchedUIAtlasResourceName = "uiatlas_makeup_makeup";
   std::shared_ptr<Template> uiCategoryButtonObjectTemplate;
   std::shared_ptr<Template> dollTemplate;
   std::shared_ptr<Texture> mWashBrushMask;
@@ -91,25 +88,18 @@ class GameSpaSceneManager final : public GameSceneManagerBase {
 
  protected:
   void Init() override;
-  void InitSceneElementTypes() override;
-  bool IsSceneReadyForInitialization() override;
   void InitUI() override;
   void CleanUI() override;
   void InitContent() override;
   void CleanContent() override;
-  void InitBackground() override;
-  void CleanBackground() override;
-  void InitBackgroundDistance() override;
   void PlayStart() override;
   void PlayUpdate() override;
   void InitSceneGestureTypes() override;
-  void InitSceneGestureMaps() override;
   bool AllowSceneTouch() override;
   bool ProcessScenePress(const FingerDownEvent& event) override;
   bool ProcessSceneTapAfterBase(const TapGesture& gesture) override;
   bool ProcessSceneTapBeforeBase(const TapGesture& gesture) override;
   bool ProcessSceneDragAfterBase(const DragGesture& gesture) override;
-  bool ProcessScenePinchAfterBase(const PinchGesture& gesture) override;
   bool ProcessButtonClick(const IGameUIButtonIdentifier& button) override;
 
  private:
@@ -135,7 +125,6 @@ class GameSpaSceneManager final : public GameSceneManagerBase {
 
   // The close-up and the character's clips
   void StartFocus(const std::string& toolName);
-  void FitToBackgroundEdges();
   void StopAniPlayOperationAni(const ZuliRoleIdleAnim& clip) const;
   void StopPalyOperationAnimation(const ZuliRoleIdleAnim& clip);
   void PalyOperationAnimation(const ZuliRoleIdleAnim& clip);
@@ -212,19 +201,10 @@ class GameSpaSceneManager final : public GameSceneManagerBase {
 
   PlayStatus mPlayStatus = PlayStatus::None;
   bool mMakeUpMode = false;
-  GameData* mData = nullptr;
-  Ref<ZuliCommon::DressOrganization::ZuliDressController> mDressController;
-  ZuliCommon::DressOrganization::ZuliDressAssetManager* mDressAssetManager = nullptr;
-  Ref<Transform> mCharacterRootTrans;
-  Ref<Transform> mCharacterTrans;
   Ref<Transform> mStoogeTrans;
-  Ref<Transform> mPropRootTrans;
   Ref<Transform> mNozzleRootTrans;
   Ref<ZuliRoleIdleAnimationPlayer> mCharacterAnimationPlayer;
   GameCharacterClips mClips;
-  Ref<TextureWidget> mBackground;
-  GameBackdropEdges mBackgroundEdges;
-  std::shared_ptr<Atlas> mNeedMatchedUIAtlas;
   GameDressCategoryBar mCategoryBar;
   UICategory* mCurrUICategoryData = nullptr;
   // The tool that the last switch brought or brings: a click while it dries the old mask off waits for it.
