@@ -64,7 +64,6 @@ class GameMakeUpSceneManager final : public GameFaceCareSceneManager {
   const std::string& CurrentCategory() const { return mCurrItemDataName; }
   const Ref<SceneObject>& Prop() const { return resTarget; }
   const Ref<SceneObject>& Face() const { return makeupTarget; }
-  bool IsMakeUpMode() const { return mMakeUpMode; }
 
   void SetMainController(IZuliSceneManagerController* controller) override;
   void PlayEnd() override;
@@ -121,7 +120,6 @@ class GameMakeUpSceneManager final : public GameFaceCareSceneManager {
 
   // Paint items
   static bool IsPaintCategory(const std::string& category);
-  StyleItem* PaintItemOf(UICategory* category) const;
   void ReleasePaintItem();
   void DeselectPaintItem() const;
   std::string PaintTextureName(const StyleItem& item) const;

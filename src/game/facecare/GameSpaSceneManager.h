@@ -71,7 +71,6 @@ class GameSpaSceneManager final : public GameFaceCareSceneManager {
   const Ref<SceneObject>& Copy() const { return roleTemp; }
   const Ref<SceneObject>& Prop() const { return resTarget; }
   const Ref<SceneObject>& Nozzle() const { return mNozzleRes; }
-  bool WaterDropsAreDry() const { return mWaterDropEnd; }
   const Rect& UiRect() const { return uiRect; }
 
   void SetMainController(IZuliSceneManagerController* controller) override;
@@ -176,13 +175,11 @@ class GameSpaSceneManager final : public GameFaceCareSceneManager {
   void DryPimples(Vec2 uv, bool began);
   void CleanserGrab();
   void MaskGrab();
-  void ConcealerGrab();
   void CloseEyes();
   void OpenEyesAndRest();
   void CleanserRelease();
   void MaskRelease();
   void PickerRelease();
-  void SteamRelease();
   void PerfumeRelease();
   void StopPropSound() const;
   void createCottonbud();

@@ -40,7 +40,6 @@ class GameRedCarpetSceneManger final : public GameSceneManagerBase {
   // The registered manager, or null.
   static Ref<GameRedCarpetSceneManger> SharedRedCarpetSceneController();
 
-  PlayStatus CarpetStatus() const { return mPlayStatus; }
   bool IsPlaying() const { return mPlayStatus != PlayStatus::None; }
   bool InteractionIsProcessing() const { return mInteractionIsProcessing; }
   bool IsScreenshotCapturing() const { return mIsScreenshotCapturing; }
