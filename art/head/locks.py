@@ -12,7 +12,7 @@ from art.kit.mesh import Mesh, euler, merge, smoothstep, spline, surface, tube, 
 
 SHEET_ROWS, SHEET_COLUMNS = 60, 49
 # Across a lock: the place from -1 to 1, the share of its thickness, and its shade.
-LOCK_SECTION = np.array([(-1, -0.25, 0.74), (-0.55, 0.72, 0.94), (0, 1, 1), (0.55, 0.72, 0.94), (1, -0.25, 0.74)])
+LOCK_SECTION = np.array([(-1, -0.25, 0.66), (-0.55, 0.72, 0.92), (0, 1, 1), (0.55, 0.72, 0.92), (1, -0.25, 0.66)])
 LOCK_OVERLAP = 1.5
 LOCK_ROUNDNESS = 0.3  # how far a lock is lit as itself rather than as a part of its sheet
 UNDERSIDE_SHADE = 0.4
