@@ -40,4 +40,29 @@ function(add_program name pattern)
   target_include_directories(${name} PRIVATE tools)
   target_link_libraries(${name} PRIVATE ${arg_USES})
   add_dependencies(programs ${name})
+  # A tool includes its own folder and the layers that it uses; the game's own program is its layer's.
+  cmake_path(GET pattern PARENT_PATH folder)
+  if(folder MATCHES "^tools/")
+    cmake_path(GET folder FILENAME tool)
+    guard_folder_includes(${name} ${PROJECT_SOURCE_DIR}/${folder} ${tool} ${arg_USES})
+  endif()
+endfunction()
+
+# Makes the build of TARGET fail when a source below FOLDER, a path, includes a project header from outside the
+# folders of the layers named, any other folder named, and the source's own folder.
+function(guard_folder_includes target folder)
+  set(folders)
+  foreach(used IN LISTS ARGN)
+    if(TARGET ${used})
+      get_property(inherited GLOBAL PROPERTY ${used}_FOLDERS)
+      list(APPEND folders ${inherited})
+    else()
+      list(APPEND folders ${used})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  list(JOIN folders "," allowed)
+  add_custom_command(TARGET ${target} PRE_LINK VERBATIM
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DALLOWED=${allowed} -DBESIDE=ON
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
 endfunction()

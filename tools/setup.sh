@@ -1,13 +1,16 @@
 # Sourced by ./play, ./check and .ci/run, from the project's root.
 
-# Installs the packages of packages.txt that are missing, as root or through sudo.
+# Installs the packages of packages.txt that are missing, as root or through sudo. A line "PACKAGE COMMAND" wants the
+# package only where no such command is on the PATH, as when another source has put it there.
 install_packages() {
-  local package missing=() elevate=()
+  local package command missing=() elevate=()
   local installed
   installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n')
-  for package in $(grep -v '^#' packages.txt); do
+  while read -r package command; do
+    [ -n "$package" ] || continue
+    [ -z "$command" ] || ! command -v "$command" >/dev/null || continue
     grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
-  done
+  done < <(grep -v '^#' packages.txt)
   [ ${#missing[@]} -gt 0 ] || return 0
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "desktop/PictureOrientation.h"
 #include "engine/assets/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -17,12 +18,12 @@ bool LooksLikePicture(const fs::path& path) {
   return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
 }
 
-// The picture, scaled down to `longestSide`.
+// The picture, scaled down to `longestSide` and turned as its camera asks.
 std::optional<Image> ReadPicture(const std::string& path, int longestSide) {
   const auto bytes = ReadWholeFile(path);
   if (!bytes) return std::nullopt;
   try {
-    return DecodeImageScaledDown(*bytes, path, longestSide);
+    return Oriented(DecodeImageScaledDown(*bytes, path, longestSide), ExifOrientation(*bytes));
   } catch (const ContentError& error) {
     LogInfo("The album leaves out {}: {}", path, error.what());
     return std::nullopt;

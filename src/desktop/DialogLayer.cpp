@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Text.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Overlay.h"
@@ -230,7 +231,8 @@ void DialogLayer::DrawToasts() const {
   const PixelSize screen = Screen();
   const float s = static_cast<float>(screen.height) / kReferenceHeight;
   TextStyle style{.fontSize = kToastSize * s, .wrap = false};
-  const std::string& text = mToasts.back().text;
+  // A message that ends in a line break, as a failure without details does, keeps to one line.
+  const std::string text(Trimmed(mToasts.back().text));
   const float width = std::min(static_cast<float>(screen.width) * 0.8f,
                                static_cast<float>(text.size()) * kToastSize * kLetterWidth * s + 2 * kPadding * s);
   const float height = kToastSize * 2.2f * s;

@@ -8,7 +8,13 @@ namespace glimmora {
 
 void GamesServices::Authenticate(Answer answer) {
   mSignedIn = true;
+  SignInUiEnded(SignInUiStatus::Valid);
   AnswerLater(std::move(answer), true);
+}
+
+void GamesServices::SignOut() {
+  mSignedIn = false;
+  SignedOut();
 }
 
 void GamesServices::ReportProgress(const std::string& achievementId, double progress, Answer answer) {

@@ -8,8 +8,8 @@ namespace glimmora {
 
 class DialogLayer;
 
-// The desktop's games services: the player signs in as the desktop's user, and achievements and scores are kept for
-// the run and shown in a dialog. Nothing leaves the machine.
+// The desktop's games services: the player signs in as the desktop's user, with no screen to pass, and achievements
+// and scores are kept for the run and shown in a dialog. Nothing leaves the machine.
 class GamesServices final : public SocialPlatform {
  public:
   explicit GamesServices(DialogLayer& layer) : mLayer(layer) {}
@@ -21,7 +21,7 @@ class GamesServices final : public SocialPlatform {
   void ReportScore(std::int64_t score, const std::string& leaderboardId, Answer answer) override;
   void ShowAchievements() override;
   void ShowLeaderboards() override;
-  void SignOut() override { mSignedIn = false; }
+  void SignOut() override;
 
  private:
   void ShowList(const std::string& title, const std::map<std::string, std::string>& entries);

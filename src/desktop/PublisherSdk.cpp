@@ -319,8 +319,8 @@ std::shared_ptr<JavaObject> PublisherSdk::ServiceManager() {
                                                    {"getRewardedAdsService", RewardedAds()},
                                                    {"getBanners", Banners()},
                                                    {"getNativeCampaign", NativeCampaign()}};
-  for (const auto& [getter, feature] : features) {
-    manager->Define(getter, [this, getter, feature] {
+  for (const auto& entry : features) {
+    manager->Define(entry.first, [this, getter = entry.first, feature = entry.second] {
       Record(getter);
       return feature;
     });
@@ -403,11 +403,9 @@ std::shared_ptr<JavaObject> PublisherSdk::NativeCampaign() {
 int PublisherSdk::Resume() {
   const double away = mClock() - mPausedAt;
   int state = 1;
-  if (mFirstResume) {
-    state = 2;
-  } else if (away >= kRestartSeconds) {
+  if (!mFirstResume && away >= kRestartSeconds) {
     state = 3;
-  } else if (away >= kNewSessionSeconds) {
+  } else if (mFirstResume || away >= kNewSessionSeconds) {
     state = 2;
   }
   mFirstResume = false;

@@ -662,7 +662,16 @@ void NimboEventSystem::OnFrame() { ReBlockIfNeeded(); }
 
 void NimboEventSystem::ReBlockIfNeeded() {
   if (!_touchesBlocked) return;
+  // Two frames after a level came, once more, for what its objects made in the meantime.
+  if (_levelWasLoaded >= 2) {
+    _levelWasLoaded = 0;
+    RecordCameras();
+    Block();
+  } else if (_levelWasLoaded == 1) {
+    _levelWasLoaded = 2;
+  }
   if (!_levelKnown || LoadedLevelName() != _prevLevelName) {
+    if (_levelKnown) ++_levelWasLoaded;
     _levelKnown = true;
     _prevLevelName = LoadedLevelName();
     RecordCameras();

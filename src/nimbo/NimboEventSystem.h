@@ -164,6 +164,7 @@ class NimboEventSystem final : public NimboSingleton<NimboEventSystem> {
   const void* _firstCameraId = nullptr;
   std::string _prevLevelName;
   bool _levelKnown = false;
+  int _levelWasLoaded = 0;
 
   std::map<std::string, bool> _musicPauseDic;
   bool rwClosed = false;

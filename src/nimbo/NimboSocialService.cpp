@@ -17,6 +17,15 @@ NimboSocialService::NimboSocialService(INimboServiceManager& /*sm*/) {
 
 void NimboSocialService::Init() {
   LogInfo("SocialService::Init");
+  SocialPlatform& package = ActiveSocialPlatform();
+  package.SetSignOutCallback([this] {
+    LogInfo("Social Service - OnGoogleSignOut");
+    PreventAutoSignIn();
+  });
+  package.SetSignInUiStatusHandler([this](SocialPlatform::SignInUiStatus status) {
+    LogInfo("ShowUIDelegateHandle - {}", SocialPlatform::NameOf(status));
+    if (status == SocialPlatform::SignInUiStatus::NotAuthorized) PreventAutoSignIn();
+  });
   Authenticate(false);
 }
 

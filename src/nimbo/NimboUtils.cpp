@@ -179,7 +179,7 @@ ConsentType NimboUtils::StringToConsentType(const std::optional<std::string>& co
 
 JavaRef NimboUtils::CreateJavaHashMapFromDictionary(const TextMap* keysDict) {
   if (!keysDict) return nullptr;
-  const JavaRef map = NewJavaObject("java.util.HashMap");
+  JavaRef map = NewJavaObject("java.util.HashMap");
   for (const auto& [key, value] : *keysDict) {
     const JavaRef javaKey = NewJavaObject("java.lang.String", key);
     const JavaRef javaValue = NewJavaObject("java.lang.String", value.value_or(""));

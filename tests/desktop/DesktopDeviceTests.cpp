@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
+#include <random>
 #include <thread>
 
 #include "desktop/DesktopDevice.h"
@@ -84,6 +87,28 @@ TEST_F(DesktopDeviceTest, SavesPhotosIntoTheAlbumWithoutOverwritingOrLeavingScra
   WriteFile(home / "cache/broken.png", "no picture");
   EXPECT_FALSE(dialogs.SaveToGallery(home / "cache/broken.png", "broken"));
   EXPECT_FALSE(FileExists(home / "Pictures/Glimmora/broken.png"));
+}
+
+TEST_F(DesktopDeviceTest, AlbumThatFillsUpKeepsNothing) {
+  Install();
+  const std::string photo = home / "cache/Glimmora.png";
+  Image noise(64, 64);
+  std::minstd_rand random(7);
+  for (Color32& texel : noise.texels) texel = {static_cast<std::uint8_t>(random()), 90, 200, 255};
+  ASSERT_TRUE(WriteWholeFile(photo, EncodePng(noise)));
+  ASSERT_GT(ReadWholeFile(photo)->size(), 4096u);
+  // The process may write no file longer than 4 KiB, as if the disk were full by then.
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved = device->Dialogs().SaveToGallery(photo, "Glimmora");
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(fs::is_empty(home / "Pictures/Glimmora"));
 }
 
 TEST_F(DesktopDeviceTest, AnUnwritableAlbumKeepsNothing) {

@@ -105,7 +105,8 @@ TEST_F(DialogPictureTest, PermissionPromptChooserAndPicker) {
 }
 
 TEST_F(DialogPictureTest, ToastAndBusyIndicator) {
-  device->Dialogs().ShowToast("Your photo is in the album!", ToastLength::Short);
+  // As a failure without details reads.
+  device->Dialogs().ShowToast("Your photo could not be saved.\n", ToastLength::Short);
   device->ShowBusyIndicator(true);
   const Image picture = Look("toast-and-busy");
   // The toast's pill lies in the middle, near the bottom.

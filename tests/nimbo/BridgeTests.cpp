@@ -6,6 +6,7 @@
 #include "desktop/DesktopTestKit.h"
 #include "desktop/PublisherSdk.h"
 #include "engine/assets/Files.h"
+#include "engine/assets/Levels.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "nimbo/NIMBOMgr.h"
@@ -289,6 +290,26 @@ TEST_F(Bridge, UnzipsOnlyTheEntriesThatStayInTheirFolder) {
   EXPECT_TRUE(FileExists(folder + "/kept/a.txt"));
   EXPECT_FALSE(FileExists(home / "escaped.txt"));
   EXPECT_FALSE(FileExists(folder + "/tmpqznimbo.zip"));
+}
+
+}  // namespace
+}  // namespace glimmora
+
+namespace glimmora {
+namespace {
+
+TEST_F(Bridge, BlocksAgainTwoFramesAfterALevelCameWhileSdkContentShows) {
+  Install("{}");
+  AddFile("levels/Next.json", R"([{"name": "Next Scene"}])");
+  NimboEventSystem::Instance()->Object().Send("OnShown", R"({"location": "sessionStart", "attributes": 1})");
+  RunFrames();
+  LoadLevel("Next");
+  RunFrames();
+  // A canvas that the new level makes a frame later, with no new camera.
+  const auto late = Spawn<Canvas>("late");
+  RunFrames(2);
+  ASSERT_TRUE(late->GetComponent<CanvasGroup>());
+  EXPECT_FALSE(late->GetComponent<CanvasGroup>()->interactable);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ TEST_F(BridgeFeatures, SignInAfterAPingAndShowTheLeaderboardOnce) {
   server.Serve("/Wendle-Test", {"ok"});
   NIMBOMgr& manager = Start({{"publisher_ping_host", server.Url("")}});
   auto& social = *dynamic_cast<NimboSocialService*>(manager.GetSocial());
+  social.Init();
   social.ShowLeaderboard();
   ASSERT_TRUE(device->TopDialog());
   EXPECT_EQ(device->TopDialog()->message, "Not connected to Google Play");
@@ -58,8 +59,10 @@ TEST_F(BridgeFeatures, SignInAfterAPingAndShowTheLeaderboardOnce) {
   EXPECT_EQ(device->TopDialog()->title, "Leaderboards");
   EXPECT_FALSE(Store().HasKey(NimboSocialService::GooglePlayAuthWasCancelled));
 
+  EXPECT_GE(Logged("ShowUIDelegateHandle - Valid"), 1);
   social.SignOut();
   EXPECT_TRUE(Store().HasKey(NimboSocialService::GooglePlayAuthWasCancelled));
+  EXPECT_EQ(Logged("Social Service - OnGoogleSignOut"), 1);
   social.Authenticate(false);
   EXPECT_EQ(Logged("Will not attempt to authenticate"), 1);
 }
@@ -171,6 +174,39 @@ TEST_F(BridgeFeatures, PlayTheSdksRewardedVideoBannerAndNativeCampaign) {
   }
   EXPECT_EQ(calls, (std::vector<std::string>{"onResume", "onShown", "onHidden", "showLocation", "hideLocation",
                                              "hideLocation"}));
+  // The video and the banner reached the SDK as the bridge's tables say, each feature fetched once.
+  calls.clear();
+  for (const std::string& call : sdk.Calls()) {
+    if (call.starts_with("is") || call.starts_with("show") || call.starts_with("banner") || call.starts_with("get")) {
+      if (call != "isLocationReady" && call != "isViewVisible" && call != "showLocation") calls.push_back(call);
+    }
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"getAppLifeCycleMgr",
+                                             "getAudience",
+                                             "getExtConfiguration",
+                                             "getAnalytics",
+                                             "getLocationMgr",
+                                             "getRewardedAdsService",
+                                             "getBanners",
+                                             "getCrashMonitoringToolService",
+                                             "isAdReady",
+                                             "isAdReady",
+                                             "isAdReady",
+                                             "showAd",
+                                             "isAdPlaying",
+                                             "isAdReady",
+                                             "showAd",
+                                             "isAdPlaying",
+                                             "bannerShow",
+                                             "isActive",
+                                             "isAlignedToTop",
+                                             "getAdHeight",
+                                             "bannerHide",
+                                             "getNativeCampaign",
+                                             "isReady",
+                                             "isReady",
+                                             "getProperties",
+                                             "getProperties"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ a local socket's.
     no_network.py PROGRAM PLAYTEST LAP_SCRIPT
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -29,6 +30,8 @@ def addressed_calls(trace):
 
 
 def main(program, playtest, lap):
+    # In a sanitizer build: the leak checker cannot run under a tracer, and the tests that run untraced look for leaks.
+    os.environ["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     with tempfile.TemporaryDirectory(prefix="glimmora-network-") as folder:
         folder = Path(folder)
         window_trace, lap_trace = folder / "window.trace", folder / "lap.trace"

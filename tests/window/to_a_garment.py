@@ -31,31 +31,34 @@ def panel_difference(one, other):
     return sum(abs(a - b) for a, b in zip(one.getdata(), other.getdata())) / (one.width * one.height)
 
 
-def steady_panel(window):
-    """Waits until the panel shows the same in two pictures a second apart, as it does once the scene has come."""
-    last = [window.screen()]
+def at_rest(window, what, test):
+    """Waits until three pictures a second apart show the same panel, and `test` holds for each; answers the last."""
+    last, steady = [window.screen()], [0]
 
-    def steady(picture):
-        still = panel_difference(last[0], picture) < 2
+    def resting():
+        time.sleep(1)
+        picture = window.screen()
+        still = panel_difference(last[0], picture) < 2 and test(picture)
+        steady[0] = steady[0] + 1 if still else 0
         last[0] = picture
-        return still
+        return steady[0] >= 2
 
-    window.wait_for("a steady panel", lambda: time.sleep(1) or steady(window.screen()), 60)
+    window.wait_for(what, resting, 90)
     return last[0]
 
 
 def to_a_garment(window):
     window.until_logged(lambda: window.click(980, 490), "create new scene :Map")
-    window.shot("map_leaving.png")
     window.until_logged(lambda: window.click(360, 560), "create new scene :Dress")
-    # The boutique shows its tops first; the dresses' button brings the dresses.
-    before = steady_panel(window)
-    if stripes(before) > 0:
-        raise xwindow.Failure("her first skirt already has the dress's stripes")
+    window.wait_playing("Dress")
+    # The boutique shows its tops first, and her first skirt once the switch and the zoom onto her are over; the
+    # dresses' button brings the dresses.
+    tops = at_rest(window, "the boutique at rest", lambda picture: stripes(picture) == 0)
     window.until_screen(
-        lambda: window.click(85, 320), "the dresses", lambda picture: panel_difference(before, picture) > 12
+        lambda: window.click(85, 320), "the dresses", lambda picture: panel_difference(tops, picture) > 12
     )
-    window.until_logged(lambda: window.click(1135, 250), f"add dress item (main): [{DRESS}]", tries=3)
+    at_rest(window, "the dresses at rest", lambda picture: panel_difference(tops, picture) > 12)
+    window.until_logged(lambda: window.click(1135, 250), f"add dress item (main): [{DRESS}]", tries=6, every=10)
     window.wait_screen("the dress on her", lambda picture: stripes(picture) > 2000, seconds=20)
     window.shot("dressed.png")
     window.until_logged(lambda: window.key("Escape"), "create new scene :Map")

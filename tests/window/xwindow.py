@@ -89,6 +89,20 @@ class Window:
     def wait_log(self, text, seconds=60):
         self.wait_for(f'a line with "{text}"', lambda: self.logged_since_mark(text), seconds)
 
+    def wait_playing(self, scene, seconds=60):
+        """Until the scene that was created last, which must be `scene`, has started to play. Only the places that
+        count the player's time there, such as the boutique, log when they start: the beginning of that time."""
+        created = "create new scene :"
+
+        def playing():
+            log = self.log()
+            last = log.rfind(created)
+            if last < 0 or not log[last + len(created):].startswith(scene + "\n"):
+                return False
+            return "ActivitiesTimeCount" in log[last:]
+
+        self.wait_for(f"the scene {scene} playing", playing, seconds)
+
     # What it shows.
 
     def screen(self):

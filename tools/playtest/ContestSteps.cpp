@@ -7,9 +7,14 @@
 #include <map>
 #include <optional>
 
+#include "ZuliCommon/DressOrganization/ZuliDressController.h"
+#include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
+#include "game/shell/GameData.h"
+#include "game/shell/GameMainController.h"
 #include "game/show/GameCupRules.h"
 #include "game/show/GameCupSceneManager.h"
 #include "game/show/GameMusicSignController.h"
@@ -123,9 +128,76 @@ void StepExpectRanking(Playtest& /*test*/, const Step& step) {
   }
 }
 
+// Each contestant has the contest's idle set and plays a clip of it, so that none stands frozen in a pose.
+void StepExpectContestantsStanding(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  if (step.Word(2) != "standing") throw StepFailure("\"expect contestants\" goes on with \"standing\"");
+  const auto contest = Contest();
+  const auto game = GameMainController::SharedController();
+  const std::array<Ref<SceneObject>, 3> contestants{
+      game && game->SceneCharacterTrans() ? Ref<SceneObject>(&game->SceneCharacterTrans()->Object()) : nullptr,
+      contest->Rival(1), contest->Rival(2)};
+  for (const auto& contestant : contestants) {
+    const auto player = contestant ? contestant->GetComponent<ZuliRoleIdleAnimationPlayer>() : nullptr;
+    if (!player) throw StepFailure("a contestant has no idle player");
+    if (player->CurrentAnimPlayerData() != GameData::SharedData().CharacterCupIdelAnimPlayerData()) {
+      throw StepFailure(fmt::format("{} has not the contest's idle set", contestant->Name()));
+    }
+    if (!player->CurrentAnimData()) {
+      throw StepFailure(fmt::format("{} has no clip to play and stands frozen", contestant->Name()));
+    }
+  }
+}
+
+// What the heroine wears, and whether each piece shows.
+std::map<std::string, bool> HeroineOutfit() {
+  const auto dress = ZuliCommon::DressOrganization::ZuliDressController::SharedController();
+  const auto game = GameMainController::SharedController();
+  if (!dress || !game || dress->CharacterTrans().Get() != game->SceneCharacterTrans().Get()) {
+    throw StepFailure("the dressing engine does not dress the heroine");
+  }
+  std::map<std::string, bool> outfit;
+  for (const auto& [item, renderer] : dress->DressedSytleItemLinkedRenderers()) {
+    outfit[item] = renderer && renderer->Object().IsActiveSelf();
+  }
+  return outfit;
+}
+
+std::optional<std::map<std::string, bool>>& NotedOutfit() {
+  static std::optional<std::map<std::string, bool>> noted;
+  return noted;
+}
+
+void StepNoteOutfit(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(2);
+  NotedOutfit() = HeroineOutfit();
+}
+
+// Her outfit as noted, every piece showing as it did, and no rival left.
+void StepExpectOutfit(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(3);
+  if (step.Word(2) != "noted") throw StepFailure("\"expect outfit\" goes on with \"noted\"");
+  if (!NotedOutfit()) throw StepFailure("no \"note outfit\" came before");
+  const auto now = HeroineOutfit();
+  for (const auto& [item, shown] : *NotedOutfit()) {
+    const auto found = now.find(item);
+    if (found == now.end()) throw StepFailure(fmt::format("she no longer wears {}", item));
+    if (found->second != shown) throw StepFailure(fmt::format("her {} is {}", item, shown ? "hidden" : "shown"));
+  }
+  if (now.size() != NotedOutfit()->size()) throw StepFailure("she wears more than she did");
+  for (const auto& object : World::Current().Objects()) {
+    if (object->IsAlive() && object->Name().starts_with("stooge")) {
+      throw StepFailure(fmt::format("\"{}\" is still there", object->Name()));
+    }
+  }
+}
+
 }  // namespace
 
 void AddContestSteps() {
+  Playtest::AddStep("note outfit", StepNoteOutfit);
+  Playtest::AddStep("expect contestants", StepExpectContestantsStanding);
+  Playtest::AddStep("expect outfit", StepExpectOutfit);
   Playtest::AddStep("tap signs", StepTapSigns);
   Playtest::AddStep("until board", StepUntilBoard);
   Playtest::AddStep("expect stars", StepExpectStars);

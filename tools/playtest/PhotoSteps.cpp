@@ -48,7 +48,7 @@ void StepExpectBackdrops(Playtest& /*test*/, const Step& step) {
 }
 
 // The current slot shows an album picture, and it stands in the middle of the view.
-void StepExpectAlbumBackdrop(Playtest& /*test*/, const Step& step) {
+void ExpectAlbumBackdrop(const Step& step) {
   step.ExpectWords(3);
   const auto controllers = FindComponents<GamePhotoSceneBgController>();
   if (controllers.empty()) throw StepFailure("the photo studio is not there");
@@ -65,6 +65,34 @@ void StepExpectAlbumBackdrop(Playtest& /*test*/, const Step& step) {
   }
   if (std::abs(trans->LocalPosition().x) > kMiddleSlack) {
     throw StepFailure(fmt::format("the current slot stands at x {}, out of the middle", trans->LocalPosition().x));
+  }
+}
+
+// The name of the picture in the middle slot, which the slot's object takes from its texture.
+std::string MiddleBackdrop() {
+  const auto controllers = FindComponents<GamePhotoSceneBgController>();
+  const auto trans = controllers.empty() ? nullptr : controllers.front()->CurrImageBackgroundTrans();
+  if (!trans) throw StepFailure("the photo studio shows no carousel");
+  return trans->Object().Name();
+}
+
+std::optional<std::string>& NotedBackdrop() {
+  static std::optional<std::string> noted;
+  return noted;
+}
+
+void StepNoteBackdrop(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(2);
+  NotedBackdrop() = MiddleBackdrop();
+}
+
+void StepExpectBackdrop(Playtest& /*test*/, const Step& step) {
+  if (step.words.size() > 2 && step.Word(2) == "album") return ExpectAlbumBackdrop(step);
+  step.ExpectWords(3);
+  if (step.Word(2) != "noted") throw StepFailure("\"expect backdrop\" goes on with \"album\" or \"noted\"");
+  if (!NotedBackdrop()) throw StepFailure("no \"note backdrop\" came before");
+  if (MiddleBackdrop() != *NotedBackdrop()) {
+    throw StepFailure(fmt::format("the middle shows {}, not {}", MiddleBackdrop(), *NotedBackdrop()));
   }
 }
 
@@ -147,7 +175,8 @@ void StepCopyPhoto(Playtest& test, const Step& step) {
 void AddPhotoSteps() {
   Playtest::AddStep("copy photo", StepCopyPhoto);
   Playtest::AddStep("expect backdrops", StepExpectBackdrops);
-  Playtest::AddStep("expect backdrop", StepExpectAlbumBackdrop);
+  Playtest::AddStep("note backdrop", StepNoteBackdrop);
+  Playtest::AddStep("expect backdrop", StepExpectBackdrop);
   Playtest::AddStep("note heroine", StepNoteHeroine);
   Playtest::AddStep("expect heroine", StepExpectHeroine);
 }

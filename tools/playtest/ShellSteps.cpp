@@ -1,5 +1,6 @@
 #include "playtest/ShellSteps.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/core/Names.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
@@ -13,6 +14,10 @@
 
 namespace glimmora {
 namespace {
+
+// How much of the mix "expect sound" and "expect silence" hear, and what counts as heard.
+constexpr float kHeardSeconds = 0.2f;
+constexpr float kHeardLevel = 0.01f;
 
 template <class Enum>
 Enum NamedValue(const Step& step, size_t at, std::string_view kind) {
@@ -106,6 +111,19 @@ void StepExpectIndicator(Playtest& /*test*/, const Step& step) {
   if (shows != (step.Word(2) == "shows")) throw StepFailure(shows ? "the indicator shows" : "the indicator is hidden");
 }
 
+// "expect sound" or "expect silence": the loudest sample of the next stretch of the game's mixed output.
+void StepExpectSound(Playtest& /*test*/, const Step& step) {
+  step.ExpectWords(2);
+  const bool wanted = step.Word(0) == "expect" && step.Word(1) == "sound";
+  if (!wanted && step.Word(1) != "silence") throw StepFailure("the mix has sound or silence");
+  std::vector<float> samples(static_cast<size_t>(kHeardSeconds * Mixer::kSampleRate) * Mixer::kChannels);
+  Shared<Mixer>().Mix(samples);
+  float loudest = 0;
+  for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
+  if (wanted && loudest < kHeardLevel) throw StepFailure(fmt::format("the mix is silent (at most {})", loudest));
+  if (!wanted && loudest > 0) throw StepFailure(fmt::format("the mix is heard (up to {})", loudest));
+}
+
 void StepExpectScene(Playtest& /*test*/, const Step& step) {
   step.ExpectWords(3);
   const auto scene = NamedValue<GameSceneId>(step, 2, "scene");
@@ -130,6 +148,8 @@ void AddShellSteps() {
   Playtest::AddStep("until text", StepUntilText);
   Playtest::AddStep("expect hidden", StepExpectHidden);
   Playtest::AddStep("expect indicator", StepExpectIndicator);
+  Playtest::AddStep("expect sound", StepExpectSound);
+  Playtest::AddStep("expect silence", StepExpectSound);
   Playtest::AddStep("expect scene", StepExpectScene);
   Playtest::AddStep("expect popularity", StepExpectPopularity);
 }

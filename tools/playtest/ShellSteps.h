@@ -4,9 +4,8 @@ namespace glimmora {
 
 class Playtest;
 
-// The steps that know the game's scenes, buttons and labels: "until scene", "press", "until text", "expect scene",
-// "expect popularity", "expect hidden", "expect indicator", and "restart", which closes the game and starts it again in
-// the same home.
+// The steps that know the game's scenes, buttons, labels and sound: "until scene", "press", "until text",
+// "expect scene", "expect popularity", "expect hidden", "expect indicator", "expect sound" and "expect silence".
 void AddShellSteps();
 
 // Tells the monkey where the game's buttons are and when a switch runs.

@@ -157,7 +157,8 @@ ZuliDressAssetManager::Table<ZuliDressTextureBundleRefData>& ZuliDressAssetManag
     const std::string root =
         entry.embedded ? ZuliPlatformSpecialSettings::AssetEmbeddedRootUrl() + helper::DressBundleBackgroundDirectory
                        : index->bgBaseUrl;
-    const std::string url = helper::AddressBelow(root, entry.path + suffix + helper::DressBundleTextureExtension);
+    const std::string file = std::string(entry.path).append(suffix).append(helper::DressBundleTextureExtension);
+    const std::string url = helper::AddressBelow(root, file);
     mBackgroundBundleDatas[entry.name] =
         std::make_unique<ZuliDressTextureBundleRefData>(url, entry.embedded ? kNoCache : entry.version);
   }

@@ -60,7 +60,7 @@ Ref<T> QZUSingleton<T>::FindOrCreate() {
   }
   const auto object = SceneObject::Create("(singleton) " + FullTypeName(typeid(T)));
   object->KeepAcrossLevels();
-  const Ref<T> made = object->template AddComponent<T>();
+  Ref<T> made = object->template AddComponent<T>();
   LogInfo("[Singleton] An instance of {} is needed in the scene, so '{}' was created with KeepAcrossLevels.",
           TypeName(typeid(T)), object->Name());
   return made;

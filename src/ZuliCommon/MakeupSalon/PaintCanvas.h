@@ -41,7 +41,6 @@ class PaintCanvas {
   int Height() const { return mHeight; }
   // The composite of the layers over the untouched texels.
   const Image& Pixels() const { return *mPixels; }
-  const std::vector<Color32>& UntouchedPixels() const { return mUntouched; }
 
   // The layer with that id, transparent when it is new. Layers live as long as the canvas.
   ZuliMakeupCanvasLayer& Layer(int id);

@@ -29,7 +29,6 @@ class ZuliMakeupPattern {
   int MaskHeight() const { return mMaskHeight; }
   const std::vector<Color32>& PatternPixels() const { return mMaskPixels; }
   FillMode PatternFillMode() const { return mFillMode; }
-  void SetPatternFillMode(FillMode fillMode) { mFillMode = fillMode; }
 
  private:
   void Take(int width, int height, std::vector<Color32> pixels);

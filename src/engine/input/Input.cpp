@@ -87,7 +87,6 @@ void Input::PassToGame() {
       *known = finger;
     }
   }
-  if (!mGameFingers.empty()) mPointer = mGameFingers.front().position;
 }
 
 float TouchSlop() { return kSlopPerScreenHeight * static_cast<float>(ScreenHeight()); }

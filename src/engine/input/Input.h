@@ -44,7 +44,6 @@ class Input final : public Tracked {
   // The game's fingers, oldest first. One that lifts is listed for that frame.
   const std::vector<Finger>& Fingers() const { return mGameFingers; }
   // Where the game's oldest finger is, or last was.
-  Vec2 PointerPosition() const { return mPointer; }
   bool BackReleased() const { return mBack && !mCapturedThisFrame; }
 
   // For a modal dialog. The game's running touches are cancelled.
@@ -71,7 +70,6 @@ class Input final : public Tracked {
   std::deque<Pushed> mQueue;
   std::vector<Finger> mFingers;
   std::vector<Finger> mGameFingers;
-  Vec2 mPointer{0};
   bool mBack = false;
   std::weak_ptr<const void> mCapture;
   bool mCapturedThisFrame = false;

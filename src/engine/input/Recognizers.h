@@ -21,7 +21,6 @@ class GestureRoot final : public Component {
 // Follows a fixed number of fingers. It adds a `GestureRoot` to an object that has none.
 class Recognizer : public Component {
  public:
-  int RequiredFingerCount() const { return mRequiredFingerCount; }
   void SetRequiredFingerCount(int count) { mRequiredFingerCount = count; }
   void Describe(Fields& fields) override;
 

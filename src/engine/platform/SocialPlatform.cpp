@@ -12,6 +12,20 @@ struct ActivePlatform {
 
 }  // namespace
 
+std::string_view SocialPlatform::NameOf(SignInUiStatus status) {
+  switch (status) {
+    case SignInUiStatus::Valid:
+      return "Valid";
+    case SignInUiStatus::Canceled:
+      return "Canceled";
+    case SignInUiStatus::InternalError:
+      return "InternalError";
+    case SignInUiStatus::NotAuthorized:
+      return "NotAuthorized";
+  }
+  return "Unknown";
+}
+
 void SocialPlatform::Authenticate(Answer answer) { AnswerLater(std::move(answer), false); }
 
 void SocialPlatform::ReportProgress(const std::string& /*achievementId*/, double /*progress*/, Answer answer) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace glimmora {
 
@@ -13,6 +14,9 @@ namespace glimmora {
 class SocialPlatform {
  public:
   using Answer = std::function<void(bool succeeded)>;
+  // How a sign-in screen of the package ended.
+  enum class SignInUiStatus { Valid = 1, Canceled = 0, InternalError = -2, NotAuthorized = -3 };
+  static std::string_view NameOf(SignInUiStatus status);
 
   virtual ~SocialPlatform() = default;
 
@@ -27,9 +31,24 @@ class SocialPlatform {
   virtual void ShowLeaderboards() {}
   virtual void SignOut() {}
 
+  // Heard whenever the player is signed out, whoever asked for it.
+  void SetSignOutCallback(std::function<void()> callback) { mSignedOut = std::move(callback); }
+  // Heard with the end of each sign-in screen.
+  void SetSignInUiStatusHandler(std::function<void(SignInUiStatus)> handler) { mUiEnded = std::move(handler); }
+
  protected:
   // Calls the answer at the start of the next frame.
   static void AnswerLater(Answer answer, bool succeeded);
+  void SignedOut() const {
+    if (mSignedOut) mSignedOut();
+  }
+  void SignInUiEnded(SignInUiStatus status) const {
+    if (mUiEnded) mUiEnded(status);
+  }
+
+ private:
+  std::function<void()> mSignedOut;
+  std::function<void(SignInUiStatus)> mUiEnded;
 };
 
 // The world's games services, a bare `SocialPlatform` until another is set.

@@ -75,7 +75,7 @@ bool IsWholeJpeg(ByteSpan bytes) {
     const size_t length = bytes[1] == kPadding ? 1 : kMark + BigEndian(bytes.subspan(kMark, kMark));
     bytes = bytes.subspan(std::min(length, bytes.size()));
   }
-  return !std::ranges::search(bytes, kJpegEnd).empty();
+  return std::search(bytes.begin(), bytes.end(), kJpegEnd.begin(), kJpegEnd.end()) != bytes.end();
 }
 
 // Colours count by their alpha, so that hidden ones do not bleed in. `texel(x, y)` reads the source.

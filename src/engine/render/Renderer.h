@@ -22,7 +22,6 @@ class Renderer : public Drawable {
   void SetOwnMaterial(std::shared_ptr<Material> material);
 
   // Within a queue, lower orders are drawn first.
-  void SetSortOrder(int order) { mSortOrder = order; }
 
   // The mesh as it is shown, morphed and posed, in this object's space, as a rigid mesh: it has no bones or morph
   // channels. `baked` keeps its memory from one call to the next.

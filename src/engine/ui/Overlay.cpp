@@ -74,10 +74,6 @@ void Overlay::Text(Rect area, std::string text, const TextStyle& style) {
   Stroke([&](QuadPainter& painter) { PaintType(painter, SetType(text, style, Flipped(area)), style); });
 }
 
-Vec2 Overlay::Measure(std::string_view text, const TextStyle& style, float width) {
-  return MeasureText(text, style, width);
-}
-
 Overlay::Touch Overlay::Area(Rect area, std::string name) {
   Begin();
   const size_t index = mControls.size();

@@ -42,8 +42,6 @@ class Overlay final : public Tracked {
   void Picture(Rect area, std::shared_ptr<Atlas> atlas, std::string sprite, Color tint = kWhite,
                float pixelsPerUnit = 1);
   void Text(Rect area, std::string text, const TextStyle& style);
-  // The size that a text takes when its lines break at `width`.
-  static Vec2 Measure(std::string_view text, const TextStyle& style, float width);
 
   // An invisible control, from which a caller builds a button with a look of its own. Only the topmost control under
   // a finger gets it, so one that covers the screen shields all before it.

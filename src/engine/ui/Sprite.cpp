@@ -1,6 +1,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/NineSlice.h"
 
@@ -39,6 +40,13 @@ void Sprite::Describe(Fields& fields) {
 
 void Sprite::TakeFirstSize() {
   if (!HasSize() && Picture()) SetSize(mAtlas->SizeOf(mSpriteName));
+}
+
+void GiveAtlas(SceneObject& root, const std::shared_ptr<Atlas>& atlas) {
+  if (!atlas) return;
+  for (const auto& sprite : root.GetComponentsInChildren<Sprite>(Among::All)) {
+    if (!sprite->SpriteAtlas()) sprite->SetSpriteAtlas(atlas);
+  }
 }
 
 }  // namespace glimmora

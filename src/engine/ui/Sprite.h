@@ -32,4 +32,7 @@ class Sprite final : public Widget {
   float mFill = 1;
 };
 
+// Every sprite below the root that has no atlas gets this one; a null atlas changes nothing.
+void GiveAtlas(SceneObject& root, const std::shared_ptr<Atlas>& atlas);
+
 }  // namespace glimmora

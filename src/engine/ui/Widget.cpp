@@ -22,11 +22,6 @@ void Widget::SetSize(Vec2 size) {
   if (mSizesCollider) FitCollider();
 }
 
-void Widget::SetPivot(Vec2 pivot) {
-  mPivot = pivot;
-  if (mSizesCollider) FitCollider();
-}
-
 void Widget::SetSizesCollider(bool sizes) {
   mSizesCollider = sizes;
   if (sizes) FitCollider();

@@ -23,7 +23,6 @@ class Widget : public Component {
   virtual void FitToPixels() {}
   // The share of the size that lies left of and below the object's origin.
   Vec2 Pivot() const { return mPivot; }
-  void SetPivot(Vec2 pivot);
   // The rectangle in the object's own space.
   Rect LocalRect() const { return {-mPivot.x * mSize.x, -mPivot.y * mSize.y, mSize.x, mSize.y}; }
 

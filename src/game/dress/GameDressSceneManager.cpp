@@ -1,8 +1,6 @@
 #include "game/dress/GameDressSceneManager.h"
 
 #include "ZuliCommon/DressOrganization/ZuliDressController.h"
-#include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
-#include "ZuliCommon/GlobalCommon/ZuliPlatformSpecialSettings.h"
 #include "ZuliCommon/GlobalCommon/ZuliUITransitionPlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 #include "engine/assets/Fields.h"
@@ -27,8 +25,6 @@ namespace glimmora {
 using ZuliCommon::DressOrganization::ZuliDressAssetManager;
 using ZuliCommon::DressOrganization::ZuliDressController;
 using ZuliCommon::DressOrganization::ZuliDressSkinCategoryItemData;
-using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
-using ZuliCommon::GlobalCommon::ZuliPlatformSpecialSettings;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/ClickSound.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/WidgetTween.h"
 #include "game/dress/GameDressColorController.h"
@@ -31,14 +32,6 @@ using ZuliCommon::GlobalCommon::ZuliPlatformSpecialSettings;
 namespace {
 
 constexpr Vec2 kMakeupBackgroundSize{1366, 768};
-
-// Every sprite below the root that has no atlas gets this one.
-void GiveAtlas(SceneObject& root, const std::shared_ptr<Atlas>& atlas) {
-  if (!atlas) return;
-  for (const auto& sprite : root.GetComponentsInChildren<Sprite>(Among::All)) {
-    if (!sprite->SpriteAtlas()) sprite->SetSpriteAtlas(atlas);
-  }
-}
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include "ZuliCommon/DressOrganization/ZuliDressBundleRefData.h"
 #include "ZuliCommon/DressOrganization/ZuliDressController.h"
 #include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
-#include "ZuliCommon/GlobalCommon/ZuliPlatformSpecialSettings.h"
 #include "ZuliCommon/GlobalCommon/ZuliUITransitionPlayer.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 #include "engine/animation/Tween.h"
@@ -19,6 +18,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/ClickSound.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "game/dress/GameUIDressCategoryFrameSpriteButton.h"
 #include "game/dress/GameUIDressIconSpriteButton.h"
@@ -30,10 +30,7 @@
 
 namespace glimmora {
 
-using ZuliCommon::DressOrganization::ZuliDressAssetManager;
-using ZuliCommon::DressOrganization::ZuliDressController;
 using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
-using ZuliCommon::GlobalCommon::ZuliPlatformSpecialSettings;
 
 namespace {
 
@@ -46,13 +43,6 @@ constexpr Vec3 kIconHitSize{200, 114, 0};
 constexpr int kFaceEyeSizeChannel = 2;
 constexpr int kEyeSizeChannel = 0;
 
-void GiveAtlas(SceneObject& root, const std::shared_ptr<Atlas>& atlas) {
-  if (!atlas) return;
-  for (const auto& sprite : root.GetComponentsInChildren<Sprite>(Among::All)) {
-    if (!sprite->SpriteAtlas()) sprite->SetSpriteAtlas(atlas);
-  }
-}
-
 std::string ItemNameOf(const Component& icon) {
   const std::string& name = icon.Object().Name();
   return name.starts_with('_') ? name.substr(1) : name;
@@ -60,10 +50,10 @@ std::string ItemNameOf(const Component& icon) {
 
 }  // namespace
 
+GameMakeUpSceneManager::GameMakeUpSceneManager() : GameFaceCareSceneManager("lumo_make_up_bg_back") {}
+
 void GameMakeUpSceneManager::Describe(Fields& fields) {
-  GameSceneManagerBase::Describe(fields);
-  fields.Add("backgroundResourceName", backgroundResourceName);
-  fields.Add("needMatchedUIAtlasResourceName", needMatchedUIAtlasResourceName);
+  GameFaceCareSceneManager::Describe(fields);
   fields.Add("uiCategoryButtonObjectTemplate", uiCategoryButtonObjectTemplate);
   fields.Add("uiIconClearItemObjectTemplate", uiIconClearItemObjectTemplate);
   fields.Add("uiIconEyeshadowTemplate", uiIconEyeshadowTemplate);
@@ -80,13 +70,8 @@ void GameMakeUpSceneManager::Describe(Fields& fields) {
 // Life cycle
 
 void GameMakeUpSceneManager::SetMainController(IZuliSceneManagerController* controller) {
-  GameSceneManagerBase::SetMainController(controller);
+  GameFaceCareSceneManager::SetMainController(controller);
   if (!mGameMainController) return;
-  mCharacterRootTrans = mGameMainController->SceneCharacterRootTrans();
-  mCharacterTrans = mGameMainController->SceneCharacterTrans();
-  if (const auto& roots = mGameMainController->sceneRoot; roots && roots->propRoot) {
-    mPropRootTrans = &roots->propRoot->Trans();
-  }
   mCharacterAnimationPlayer =
       mCharacterTrans ? mCharacterTrans->Object().GetComponentInChildren<ZuliRoleIdleAnimationPlayer>(Among::All)
                       : nullptr;
@@ -94,27 +79,8 @@ void GameMakeUpSceneManager::SetMainController(IZuliSceneManagerController* cont
   mFocus.SetTargets(mCharacterRootTrans, mCharacterTrans);
 }
 
-void GameMakeUpSceneManager::Init() {
-  GameSceneManagerBase::Init();
-  mDressController = ZuliDressController::SharedController();
-  mDressAssetManager = &ZuliDressAssetManager::SharedManager();
-  mData = &GameData::SharedData();
-  if (mCharacterRootTrans) mCharacterRootTrans->Object().SetActive(true);
-  if (mCharacterTrans) mCharacterTrans->Object().SetActive(true);
-}
-
-bool GameMakeUpSceneManager::IsSceneReadyForInitialization() {
-  if (!mDressController || !mDressController->AllBasicDressPrepareIsReady()) return false;
-  return GameSceneManagerBase::IsSceneReadyForInitialization();
-}
-
-void GameMakeUpSceneManager::InitSceneElementTypes() {
-  GameSceneManagerBase::InitSceneElementTypes();
-  mOwnedSceneElementTypes |= SceneElementType::UI | SceneElementType::Content | SceneElementType::Background;
-}
-
 void GameMakeUpSceneManager::PlayStart() {
-  GameSceneManagerBase::PlayStart();
+  GameFaceCareSceneManager::PlayStart();
   if (mGameMainController) {
     mGameMainController->PlayBgMusic(mData->BgMusicResourceName(GameBgMusicType::DressUpAndMakeUpAndStore), true);
   }
@@ -128,34 +94,24 @@ void GameMakeUpSceneManager::PlayEnd() {
   mCurrDressUICategoryStepIndex = -1;
   mPlayStatus = PlayStatus::None;
   HidePanelForRebuild(true);
-  GameSceneManagerBase::PlayEnd();
+  GameFaceCareSceneManager::PlayEnd();
 }
 
 void GameMakeUpSceneManager::InitSceneGestureTypes() {
-  GameSceneManagerBase::InitSceneGestureTypes();
+  GameFaceCareSceneManager::InitSceneGestureTypes();
   mValidGestureTypes |= ZuliGestureType::Tap | ZuliGestureType::Drag | ZuliGestureType::Pinch;
 }
 
-void GameMakeUpSceneManager::InitSceneGestureMaps() {
-  GameSceneManagerBase::InitSceneGestureMaps();
-  mInferiorityGestureMaps[ZuliGestureType::Pinch] = {ZuliGestureType::TwoFingerDrag};
-}
-
 bool GameMakeUpSceneManager::AllowSceneTouch() {
-  return mPlayStatus == PlayStatus::DressPlay && GameSceneManagerBase::AllowSceneTouch();
+  return mPlayStatus == PlayStatus::DressPlay && GameFaceCareSceneManager::AllowSceneTouch();
 }
 
 bool GameMakeUpSceneManager::AllowUITouch() {
-  return mPlayStatus == PlayStatus::DressPlay && GameSceneManagerBase::AllowUITouch();
-}
-
-bool GameMakeUpSceneManager::ProcessScenePinchAfterBase(const PinchGesture& gesture) {
-  GameSceneManagerBase::ProcessScenePinchAfterBase(gesture);
-  return true;
+  return mPlayStatus == PlayStatus::DressPlay && GameFaceCareSceneManager::AllowUITouch();
 }
 
 bool GameMakeUpSceneManager::ProcessBackEvent() {
-  if (GameSceneManagerBase::ProcessBackEvent()) return true;
+  if (GameFaceCareSceneManager::ProcessBackEvent()) return true;
   if (mPlayStatus != PlayStatus::DressPlay) return false;
   SwitchDressUICategoryStep(false);
   return true;
@@ -172,19 +128,17 @@ bool GameMakeUpSceneManager::ProcessButtonClick(const IGameUIButtonIdentifier& b
       PlayEnd();
       return true;
     default:
-      return GameSceneManagerBase::ProcessButtonClick(button);
+      return GameFaceCareSceneManager::ProcessButtonClick(button);
   }
 }
 
 // The UI
 
 void GameMakeUpSceneManager::InitUI() {
-  GameSceneManagerBase::InitUI();
+  GameFaceCareSceneManager::InitUI();
   if (!mUiRootTrans) return;
+  PrepareUIRoot("UI Root (2D) - MakeUp");
   auto& root = mUiRootTrans->Object();
-  root.SetName("UI Root (2D) - MakeUp");
-  mNeedMatchedUIAtlas = ZuliPlatformSpecialSettings::LoadResourceMatchDevice<Atlas>(needMatchedUIAtlasResourceName);
-  GiveAtlas(root, mNeedMatchedUIAtlas);
   if (const auto container = root.GetComponentInChildren<UIRootMakeUpContainer>(Among::All)) {
     if (container->panelDressCategory) {
       mCategoryBar.Init(container->panelDressCategory->GetComponentInChildren<Panel>(Among::All));
@@ -208,7 +162,7 @@ void GameMakeUpSceneManager::CleanUI() {
   if (mCategoryBar.UiPanel()) mCategoryBar.RemoveButtons();
   mCategoryBar = {};
   WireSceneButtons(false);
-  GameSceneManagerBase::CleanUI();
+  GameFaceCareSceneManager::CleanUI();
 }
 
 // Steps
@@ -350,7 +304,7 @@ void GameMakeUpSceneManager::SwitchUiDressIconButtons(UICategory* pUICategoryDat
 // The play-status machine
 
 void GameMakeUpSceneManager::PlayUpdate() {
-  GameSceneManagerBase::PlayUpdate();
+  GameFaceCareSceneManager::PlayUpdate();
   switch (mPlayStatus) {
     case PlayStatus::DressPrepare:
       if (!mDressController->AllWillAddedStyleItemsIsReady()) break;

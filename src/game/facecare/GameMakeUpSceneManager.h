@@ -6,7 +6,6 @@
 
 #include "ZuliCommon/MakeupSalon/ZuliMakeupPaintKit.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimPlayerData.h"
-#include "game/dress/GameBackdropEdges.h"
 #include "game/dress/GameDressCategoryBar.h"
 #include "game/dress/GameDressIconPanel.h"
 #include "game/dress/GameDressUICategoryStepData.h"
@@ -14,7 +13,7 @@
 #include "game/dress/GameTurnOrNodDrag.h"
 #include "game/facecare/GameCharacterClips.h"
 #include "game/facecare/GameFaceCareRules.h"
-#include "game/shell/GameSceneManagerBase.h"
+#include "game/facecare/GameFaceCareSceneManager.h"
 
 namespace glimmora {
 
@@ -37,7 +36,7 @@ class ZuliDressStyleCategoryItemData;
 // which starts again from her unpainted face.
 //
 // The flow is in GameMakeUpSceneManager.cpp, the view, painting and gestures in GameMakeUpSceneView.cpp.
-class GameMakeUpSceneManager final : public GameSceneManagerBase {
+class GameMakeUpSceneManager final : public GameFaceCareSceneManager {
  public:
   using PaintKit = ZuliCommon::MakeupSalon::ZuliMakeupPaintKit;
   using UICategory = ZuliCommon::DressOrganization::ZuliUIDressCategoryData;
@@ -58,12 +57,13 @@ class GameMakeUpSceneManager final : public GameSceneManagerBase {
     ZuliMakeupPattern::FillMode patternFillMode = ZuliMakeupPattern::FillMode::CanvasArea;
   };
 
+  GameMakeUpSceneManager();
+
   PlayStatus Status() const { return mPlayStatus; }
   PaintKit* MakeupKit() const { return mMakeupKit.get(); }
   const std::string& CurrentCategory() const { return mCurrItemDataName; }
   const Ref<SceneObject>& Prop() const { return resTarget; }
   const Ref<SceneObject>& Face() const { return makeupTarget; }
-  bool IsMakeUpMode() const { return mMakeUpMode; }
 
   void SetMainController(IZuliSceneManagerController* controller) override;
   void PlayEnd() override;
@@ -72,8 +72,6 @@ class GameMakeUpSceneManager final : public GameSceneManagerBase {
 
   void Describe(Fields& fields) override;
 
-  std::string backgroundResourceName = "lumo_make_up_bg_back";
-  std::string needMatchedUIAtlasResourceName = "uiatlas_makeup_makeup";
   std::shared_ptr<Template> uiCategoryButtonObjectTemplate;
   std::shared_ptr<Template> uiIconClearItemObjectTemplate;
   // One icon template for each make-up category, by category name.
@@ -88,24 +86,16 @@ class GameMakeUpSceneManager final : public GameSceneManagerBase {
   std::shared_ptr<Template> uiIconFacepaintingTemplate;
 
  protected:
-  void Init() override;
-  void InitSceneElementTypes() override;
-  bool IsSceneReadyForInitialization() override;
   void InitUI() override;
   void CleanUI() override;
   void InitContent() override;
   void CleanContent() override;
-  void InitBackground() override;
-  void CleanBackground() override;
-  void InitBackgroundDistance() override;
   void PlayStart() override;
   void PlayUpdate() override;
   void InitSceneGestureTypes() override;
-  void InitSceneGestureMaps() override;
   bool AllowSceneTouch() override;
   bool ProcessSceneTapAfterBase(const TapGesture& gesture) override;
   bool ProcessSceneDragAfterBase(const DragGesture& gesture) override;
-  bool ProcessScenePinchAfterBase(const PinchGesture& gesture) override;
   bool ProcessButtonClick(const IGameUIButtonIdentifier& button) override;
 
  private:
@@ -130,7 +120,6 @@ class GameMakeUpSceneManager final : public GameSceneManagerBase {
 
   // Paint items
   static bool IsPaintCategory(const std::string& category);
-  StyleItem* PaintItemOf(UICategory* category) const;
   void ReleasePaintItem();
   void DeselectPaintItem() const;
   std::string PaintTextureName(const StyleItem& item) const;
@@ -147,7 +136,6 @@ class GameMakeUpSceneManager final : public GameSceneManagerBase {
   void StartFocus(Vec3 position, Vec3 scale, float angle);
   void FocusOnCategory(const std::string& category);
   void ResetCharacterPosition();
-  void FitToBackgroundEdges();
   void SetEyelashAlpha(float alpha) const;
   bool HitsObject(const Ref<SceneObject>& object, Vec2 screenPosition) const;
   void PaintUnderTip();
@@ -163,18 +151,9 @@ class GameMakeUpSceneManager final : public GameSceneManagerBase {
   // The lashes are see-through during this drag.
   bool mEyelashFaded = false;
 
-  GameData* mData = nullptr;
-  Ref<ZuliCommon::DressOrganization::ZuliDressController> mDressController;
-  ZuliCommon::DressOrganization::ZuliDressAssetManager* mDressAssetManager = nullptr;
-  Ref<Transform> mCharacterRootTrans;
-  Ref<Transform> mCharacterTrans;
-  Ref<Transform> mPropRootTrans;
   Ref<ZuliRoleIdleAnimationPlayer> mCharacterAnimationPlayer;
   GameCharacterClips mClips;
 
-  Ref<TextureWidget> mBackground;
-  GameBackdropEdges mBackgroundEdges;
-  std::shared_ptr<Atlas> mNeedMatchedUIAtlas;
   GameDressCategoryBar mCategoryBar;
   bool mUICategoryPanelShouldUpdated = false;
   GameDressIconPanel mIconPanel;

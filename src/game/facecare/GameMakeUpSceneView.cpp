@@ -23,50 +23,15 @@ using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
 
 namespace {
 
-constexpr Vec3 kCharacterRootPlace{0.13f, -3.2f, 0};
-constexpr Vec3 kCharacterRootScale{6, 6, 6};
-constexpr float kBackgroundDistanceShare = 1.5f;
 constexpr Vec3 kPropRest{-0.06f, -0.018f, 0};
 constexpr float kMoveSeconds = 0.5f;
 constexpr float kFadedEyelashAlpha = 0.3f;
 
-Ref<SceneObject> FirstWithMorphs(SceneObject& root) {
-  if (root.GetComponent<MorphChannels>()) return Ref<SceneObject>(&root);
-  for (const auto& child : root.Trans().Children()) {
-    if (auto found = FirstWithMorphs(child->Object())) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
-
-void GameMakeUpSceneManager::InitBackgroundDistance() {
-  GameSceneManagerBase::InitBackgroundDistance();
-  mBackgroundDistance /= kBackgroundDistanceShare;
-}
-
-void GameMakeUpSceneManager::InitBackground() {
-  GameSceneManagerBase::InitBackground();
-  mBackground = GenerateBackgroundUiTexture({1.2f, 1, 1}, 0, nullptr, backgroundResourceName);
-  if (!mBackground) return;
-  GameBackdropEdges::PlaceBackdrop(*mBackground);
-  mBackgroundEdges.Record(mBackground, mMainCamera);
-}
-
-void GameMakeUpSceneManager::CleanBackground() {
-  if (mBackground) DestroyNow(Ref<SceneObject>(&mBackground->Object()));
-  mBackground = nullptr;
-  mBackgroundEdges.Forget();
-  GameSceneManagerBase::CleanBackground();
-}
-
-void GameMakeUpSceneManager::FitToBackgroundEdges() {
-  if (mBackground && mCharacterRootTrans) mBackgroundEdges.Fit(*mCharacterRootTrans);
-}
 
 // Her face, painted on a fresh copy of the face she came with at the first visit.
 void GameMakeUpSceneManager::InitContent() {
-  GameSceneManagerBase::InitContent();
+  GameFaceCareSceneManager::InitContent();
   if (!mDressController) return;
   mDressController->UpdateStyleItems(true, true, true);
   mDressController->StopCharacterIdleAnimation(false);
@@ -132,7 +97,7 @@ void GameMakeUpSceneManager::CleanContent() {
   }
   RemoveProps();
   ReleasePaintItem();
-  GameSceneManagerBase::CleanContent();
+  GameFaceCareSceneManager::CleanContent();
 }
 
 // Close-ups
@@ -225,7 +190,7 @@ void GameMakeUpSceneManager::PaintUnderTip() {
 }
 
 bool GameMakeUpSceneManager::ProcessSceneDragAfterBase(const DragGesture& gesture) {
-  if (GameSceneManagerBase::ProcessSceneDragAfterBase(gesture)) return true;
+  if (GameFaceCareSceneManager::ProcessSceneDragAfterBase(gesture)) return true;
   const bool eyes = mCurrItemDataName == "eyeline" || mCurrItemDataName == "eyeshadow";
   switch (gesture.phase) {
     case GesturePhase::Started: {
@@ -298,7 +263,7 @@ void GameMakeUpSceneManager::NodOrTurn(const DragGesture& gesture) {
 }
 
 bool GameMakeUpSceneManager::ProcessSceneTapAfterBase(const TapGesture& gesture) {
-  if (GameSceneManagerBase::ProcessSceneTapAfterBase(gesture)) return true;
+  if (GameFaceCareSceneManager::ProcessSceneTapAfterBase(gesture)) return true;
   if (resTarget && IsPaintCategory(mCurrItemDataName) && !HitsObject(resTarget, gesture.position) &&
       !HitsObject(makeupTarget, gesture.position)) {
     // The item stays the current one, and keeps its texture, until another choice or the next panel.

@@ -3,7 +3,6 @@
 #include "ZuliCommon/DressOrganization/ZuliDressAssetManager.h"
 #include "ZuliCommon/DressOrganization/ZuliDressController.h"
 #include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
-#include "ZuliCommon/GlobalCommon/ZuliPlatformSpecialSettings.h"
 #include "ZuliCommon/MakeupSalon/ZuliMakeupShowerhead.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimationPlayer.h"
 #include "engine/animation/ParticleSystem.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/ClickSound.h"
 #include "engine/ui/Facing.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "game/dress/GameUIDressCategoryFrameSpriteButton.h"
 #include "game/facecare/GameFaceCareRules.h"
@@ -29,16 +29,10 @@
 
 namespace glimmora {
 
-using ZuliCommon::DressOrganization::ZuliDressAssetManager;
-using ZuliCommon::DressOrganization::ZuliDressController;
 using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
-using ZuliCommon::GlobalCommon::ZuliPlatformSpecialSettings;
 
 namespace {
 
-constexpr Vec3 kCharacterRootPlace{0.13f, -3.2f, 0};
-constexpr Vec3 kCharacterRootScale{6, 6, 6};
-constexpr float kBackgroundDistanceShare = 1.5f;
 constexpr Vec3 kNozzleParking{-0.2f, 0, 0};
 constexpr Vec3 kNozzleScale{0.7f, 0.7f, 0.7f};
 constexpr Vec2 kBlemishPlace{0.4f, 0.3f};
@@ -48,32 +42,14 @@ constexpr char kDetailTextureProperty[] = "_DetailTex1";
 
 enum SpaStep { kMaskStep, kPickerStep, kCottonBudStep, kConcealerStep, kBallPenStep, kCleanserStep };
 
-void GiveAtlas(SceneObject& root, const std::shared_ptr<Atlas>& atlas) {
-  if (!atlas) return;
-  for (const auto& sprite : root.GetComponentsInChildren<Sprite>(Among::All)) {
-    if (!sprite->SpriteAtlas()) sprite->SetSpriteAtlas(atlas);
-  }
-}
-
-// Depth first, the object itself included.
-Ref<SceneObject> FirstWithMorphs(SceneObject& root) {
-  if (root.GetComponent<MorphChannels>()) return Ref<SceneObject>(&root);
-  for (const auto& child : root.Trans().Children()) {
-    if (auto found = FirstWithMorphs(child->Object())) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-GameSpaSceneManager::GameSpaSceneManager() {
+GameSpaSceneManager::GameSpaSceneManager() : GameFaceCareSceneManager("lumo_spa_bg") {
   uiRect = GameFaceCareRules::ToolBarStrip(World::Current().ScreenWidth(), World::Current().ScreenHeight());
 }
 
 void GameSpaSceneManager::Describe(Fields& fields) {
-  GameSceneManagerBase::Describe(fields);
-  fields.Add("backgroundResourceName", backgroundResourceName);
-  fields.Add("needMatchedUIAtlasResourceName", needMatchedUIAtlasResourceName);
+  GameFaceCareSceneManager::Describe(fields);
   fields.Add("uiCategoryButtonObjectTemplate", uiCategoryButtonObjectTemplate);
   fields.Add("dollTemplate", dollTemplate);
   fields.Add("mWashBrushMask", mWashBrushMask);
@@ -83,43 +59,20 @@ void GameSpaSceneManager::Describe(Fields& fields) {
 // Life cycle
 
 void GameSpaSceneManager::SetMainController(IZuliSceneManagerController* controller) {
-  GameSceneManagerBase::SetMainController(controller);
+  GameFaceCareSceneManager::SetMainController(controller);
   if (!mGameMainController) return;
-  mCharacterRootTrans = mGameMainController->SceneCharacterRootTrans();
-  mCharacterTrans = mGameMainController->SceneCharacterTrans();
-  if (const auto& roots = mGameMainController->sceneRoot) {
-    if (roots->propRoot) mPropRootTrans = &roots->propRoot->Trans();
-    if (roots->noozleRoot) mNozzleRootTrans = &roots->noozleRoot->Trans();
+  if (const auto& roots = mGameMainController->sceneRoot; roots && roots->noozleRoot) {
+    mNozzleRootTrans = &roots->noozleRoot->Trans();
   }
 }
 
 void GameSpaSceneManager::Init() {
-  GameSceneManagerBase::Init();
+  GameFaceCareSceneManager::Init();
   if (mGameMainController) mGameMainController->SetCopyDressStartPrepared(false);
-  mDressController = ZuliDressController::SharedController();
-  mDressAssetManager = &ZuliDressAssetManager::SharedManager();
-  mData = &GameData::SharedData();
-  if (mCharacterRootTrans) mCharacterRootTrans->Object().SetActive(true);
-  if (mCharacterTrans) mCharacterTrans->Object().SetActive(true);
-}
-
-bool GameSpaSceneManager::IsSceneReadyForInitialization() {
-  if (!mDressController || !mDressController->AllBasicDressPrepareIsReady()) return false;
-  return GameSceneManagerBase::IsSceneReadyForInitialization();
-}
-
-void GameSpaSceneManager::InitSceneElementTypes() {
-  GameSceneManagerBase::InitSceneElementTypes();
-  mOwnedSceneElementTypes |= SceneElementType::UI | SceneElementType::Content | SceneElementType::Background;
-}
-
-void GameSpaSceneManager::InitBackgroundDistance() {
-  GameSceneManagerBase::InitBackgroundDistance();
-  mBackgroundDistance /= kBackgroundDistanceShare;
 }
 
 void GameSpaSceneManager::PlayStart() {
-  GameSceneManagerBase::PlayStart();
+  GameFaceCareSceneManager::PlayStart();
   if (mGameMainController) mGameMainController->PlayBgMusic(mData->BgMusicResourceName(GameBgMusicType::Spa), true);
   mCurrDressUICategoryStepIndex = 0;
   InitUICategoryStepData(mCategoryBar.UiPanel());
@@ -133,40 +86,30 @@ void GameSpaSceneManager::PlayEnd() {
   mPlayStatus = PlayStatus::None;
   if (mDressController && mCharacterTrans)
     mDressController->SetDressCharacter(mCharacterTrans, mData->CharacterRootBoneName());
-  GameSceneManagerBase::PlayEnd();
+  GameFaceCareSceneManager::PlayEnd();
 }
 
 void GameSpaSceneManager::InitSceneGestureTypes() {
-  GameSceneManagerBase::InitSceneGestureTypes();
+  GameFaceCareSceneManager::InitSceneGestureTypes();
   mValidGestureTypes |=
       ZuliGestureType::Tap | ZuliGestureType::Drag | ZuliGestureType::Pinch | ZuliGestureType::TwoFingerDrag;
 }
 
-void GameSpaSceneManager::InitSceneGestureMaps() {
-  GameSceneManagerBase::InitSceneGestureMaps();
-  mInferiorityGestureMaps[ZuliGestureType::Pinch] = {ZuliGestureType::TwoFingerDrag};
-}
-
 bool GameSpaSceneManager::AllowSceneTouch() {
-  return mPlayStatus == PlayStatus::DressPlay && GameSceneManagerBase::AllowSceneTouch();
+  return mPlayStatus == PlayStatus::DressPlay && GameFaceCareSceneManager::AllowSceneTouch();
 }
 
 bool GameSpaSceneManager::AllowUITouch() { return mPlayStatus == PlayStatus::DressPlay; }
 
-bool GameSpaSceneManager::ProcessScenePinchAfterBase(const PinchGesture& gesture) {
-  GameSceneManagerBase::ProcessScenePinchAfterBase(gesture);
-  return true;
-}
-
 bool GameSpaSceneManager::ProcessButtonClick(const IGameUIButtonIdentifier& button) {
-  if (button.ButtonId() != GameButtonId::Common_Next) return GameSceneManagerBase::ProcessButtonClick(button);
+  if (button.ButtonId() != GameButtonId::Common_Next) return GameFaceCareSceneManager::ProcessButtonClick(button);
   if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::Dress);
   PlayEnd();
   return true;
 }
 
 bool GameSpaSceneManager::ProcessBackEvent() {
-  if (GameSceneManagerBase::ProcessBackEvent()) return true;
+  if (GameFaceCareSceneManager::ProcessBackEvent()) return true;
   if (mPlayStatus != PlayStatus::DressPlay) return false;
   if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::Map);
   PlayEnd();
@@ -175,34 +118,13 @@ bool GameSpaSceneManager::ProcessBackEvent() {
 
 // The background
 
-void GameSpaSceneManager::InitBackground() {
-  GameSceneManagerBase::InitBackground();
-  mBackground = GenerateBackgroundUiTexture({1.2f, 1, 1}, 0, nullptr, backgroundResourceName);
-  if (!mBackground) return;
-  GameBackdropEdges::PlaceBackdrop(*mBackground);
-  mBackgroundEdges.Record(mBackground, mMainCamera);
-}
-
-void GameSpaSceneManager::CleanBackground() {
-  if (mBackground) DestroyNow(Ref<SceneObject>(&mBackground->Object()));
-  mBackground = nullptr;
-  mBackgroundEdges.Forget();
-  GameSceneManagerBase::CleanBackground();
-}
-
-void GameSpaSceneManager::FitToBackgroundEdges() {
-  if (mBackground && mCharacterRootTrans) mBackgroundEdges.Fit(*mCharacterRootTrans);
-}
-
 // The UI
 
 void GameSpaSceneManager::InitUI() {
-  GameSceneManagerBase::InitUI();
+  GameFaceCareSceneManager::InitUI();
   if (!mUiRootTrans) return;
+  PrepareUIRoot("UI Root (2D) - Spa");
   auto& root = mUiRootTrans->Object();
-  root.SetName("UI Root (2D) - Spa");
-  mNeedMatchedUIAtlas = ZuliPlatformSpecialSettings::LoadResourceMatchDevice<Atlas>(needMatchedUIAtlasResourceName);
-  GiveAtlas(root, mNeedMatchedUIAtlas);
   if (const auto container = root.GetComponentInChildren<UIRootSpaContainer>(Among::All);
       container && container->dressCategory) {
     mCategoryBar.Init(container->dressCategory->GetComponentInChildren<Panel>(Among::All));
@@ -219,13 +141,13 @@ void GameSpaSceneManager::CleanUI() {
   if (mCategoryBar.UiPanel()) mCategoryBar.RemoveButtons();
   mCategoryBar = {};
   WireSceneButtons(false);
-  GameSceneManagerBase::CleanUI();
+  GameFaceCareSceneManager::CleanUI();
 }
 
 // The copy
 
 void GameSpaSceneManager::InitContent() {
-  GameSceneManagerBase::InitContent();
+  GameFaceCareSceneManager::InitContent();
   if (!mDressController) return;
   mDressController->UpdateStyleItems(true, true, true);
   mDressController->StopCharacterIdleAnimation(false);
@@ -378,7 +300,7 @@ void GameSpaSceneManager::CleanContent() {
   mTargetCollider = nullptr;
   CleanAssets();
   Resources().UnloadUnused();
-  GameSceneManagerBase::CleanContent();
+  GameFaceCareSceneManager::CleanContent();
 }
 
 // Steps

@@ -4,13 +4,12 @@
 
 #include "ZuliCommon/MakeupSalon/ZuliMakeupPaintKit.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimPlayerData.h"
-#include "game/dress/GameBackdropEdges.h"
 #include "game/dress/GameDressCategoryBar.h"
 #include "game/dress/GameSceneFocusGlide.h"
 #include "game/dress/GameTurnOrNodDrag.h"
 #include "game/facecare/GameCharacterClips.h"
 #include "game/facecare/GameFaceCareRules.h"
-#include "game/shell/GameSceneManagerBase.h"
+#include "game/facecare/GameFaceCareSceneManager.h"
 
 namespace glimmora {
 
@@ -34,7 +33,7 @@ class ZuliDressController;
 //
 // The flow and set-up are in GameSpaSceneManager.cpp, the tool bar and switch in GameSpaToolSwitch.cpp, what the
 // tools do under the finger in GameSpaTools.cpp.
-class GameSpaSceneManager final : public GameSceneManagerBase {
+class GameSpaSceneManager final : public GameFaceCareSceneManager {
  public:
   using PaintKit = ZuliCommon::MakeupSalon::ZuliMakeupPaintKit;
   using UICategory = ZuliCommon::DressOrganization::ZuliUIDressCategoryData;
@@ -72,7 +71,6 @@ class GameSpaSceneManager final : public GameSceneManagerBase {
   const Ref<SceneObject>& Copy() const { return roleTemp; }
   const Ref<SceneObject>& Prop() const { return resTarget; }
   const Ref<SceneObject>& Nozzle() const { return mNozzleRes; }
-  bool WaterDropsAreDry() const { return mWaterDropEnd; }
   const Rect& UiRect() const { return uiRect; }
 
   void SetMainController(IZuliSceneManagerController* controller) override;
@@ -82,8 +80,6 @@ class GameSpaSceneManager final : public GameSceneManagerBase {
 
   void Describe(Fields& fields) override;
 
-  std::string backgroundResourceName = "lumo_spa_bg";
-  std::string needMatchedUIAtlasResourceName = "uiatlas_makeup_makeup";
   std::shared_ptr<Template> uiCategoryButtonObjectTemplate;
   std::shared_ptr<Template> dollTemplate;
   std::shared_ptr<Texture> mWashBrushMask;
@@ -91,25 +87,18 @@ class GameSpaSceneManager final : public GameSceneManagerBase {
 
  protected:
   void Init() override;
-  void InitSceneElementTypes() override;
-  bool IsSceneReadyForInitialization() override;
   void InitUI() override;
   void CleanUI() override;
   void InitContent() override;
   void CleanContent() override;
-  void InitBackground() override;
-  void CleanBackground() override;
-  void InitBackgroundDistance() override;
   void PlayStart() override;
   void PlayUpdate() override;
   void InitSceneGestureTypes() override;
-  void InitSceneGestureMaps() override;
   bool AllowSceneTouch() override;
   bool ProcessScenePress(const FingerDownEvent& event) override;
   bool ProcessSceneTapAfterBase(const TapGesture& gesture) override;
   bool ProcessSceneTapBeforeBase(const TapGesture& gesture) override;
   bool ProcessSceneDragAfterBase(const DragGesture& gesture) override;
-  bool ProcessScenePinchAfterBase(const PinchGesture& gesture) override;
   bool ProcessButtonClick(const IGameUIButtonIdentifier& button) override;
 
  private:
@@ -135,7 +124,6 @@ class GameSpaSceneManager final : public GameSceneManagerBase {
 
   // The close-up and the character's clips
   void StartFocus(const std::string& toolName);
-  void FitToBackgroundEdges();
   void StopAniPlayOperationAni(const ZuliRoleIdleAnim& clip) const;
   void StopPalyOperationAnimation(const ZuliRoleIdleAnim& clip);
   void PalyOperationAnimation(const ZuliRoleIdleAnim& clip);
@@ -187,13 +175,11 @@ class GameSpaSceneManager final : public GameSceneManagerBase {
   void DryPimples(Vec2 uv, bool began);
   void CleanserGrab();
   void MaskGrab();
-  void ConcealerGrab();
   void CloseEyes();
   void OpenEyesAndRest();
   void CleanserRelease();
   void MaskRelease();
   void PickerRelease();
-  void SteamRelease();
   void PerfumeRelease();
   void StopPropSound() const;
   void createCottonbud();
@@ -212,19 +198,10 @@ class GameSpaSceneManager final : public GameSceneManagerBase {
 
   PlayStatus mPlayStatus = PlayStatus::None;
   bool mMakeUpMode = false;
-  GameData* mData = nullptr;
-  Ref<ZuliCommon::DressOrganization::ZuliDressController> mDressController;
-  ZuliCommon::DressOrganization::ZuliDressAssetManager* mDressAssetManager = nullptr;
-  Ref<Transform> mCharacterRootTrans;
-  Ref<Transform> mCharacterTrans;
   Ref<Transform> mStoogeTrans;
-  Ref<Transform> mPropRootTrans;
   Ref<Transform> mNozzleRootTrans;
   Ref<ZuliRoleIdleAnimationPlayer> mCharacterAnimationPlayer;
   GameCharacterClips mClips;
-  Ref<TextureWidget> mBackground;
-  GameBackdropEdges mBackgroundEdges;
-  std::shared_ptr<Atlas> mNeedMatchedUIAtlas;
   GameDressCategoryBar mCategoryBar;
   UICategory* mCurrUICategoryData = nullptr;
   // The tool that the last switch brought or brings: a click while it dries the old mask off waits for it.

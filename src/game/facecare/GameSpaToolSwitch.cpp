@@ -70,7 +70,7 @@ bool GameSpaSceneManager::SwitchUICategoryButton(const Ref<GameUIDressCategoryFr
 // A switch waits while the water drops dry, and while the switch before it still dries the old mask off: one switch at
 // a time, each bringing the tool that was chosen for it.
 void GameSpaSceneManager::PlayUpdate() {
-  GameSceneManagerBase::PlayUpdate();
+  GameFaceCareSceneManager::PlayUpdate();
   if (mPlayStatus != PlayStatus::SwitchCategory || !mWaterDropEnd || mMaskDrying) return;
   mPlayStatus = PlayStatus::DressPlay;
   // Chosen again while it came: it is there already.

@@ -77,7 +77,7 @@ void GameSpaSceneManager::StopPropSound() const {
 // The dispatch
 
 bool GameSpaSceneManager::ProcessSceneDragAfterBase(const DragGesture& pDragGesture) {
-  if (GameSceneManagerBase::ProcessSceneDragAfterBase(pDragGesture)) return true;
+  if (GameFaceCareSceneManager::ProcessSceneDragAfterBase(pDragGesture)) return true;
   // While the old mask dries off the old tool has no prop: a drag that begins then does nothing, hint included.
   if (pDragGesture.phase == GesturePhase::Started) mDragIgnored = mMaskDrying;
   if (mDragIgnored) {
@@ -551,7 +551,7 @@ void GameSpaSceneManager::PerfumeRelease() {
 
 bool GameSpaSceneManager::ProcessScenePress(const FingerDownEvent& event) {
   LogWarning("ProcessScenePress");
-  if (GameSceneManagerBase::ProcessScenePress(event)) return true;
+  if (GameFaceCareSceneManager::ProcessScenePress(event)) return true;
   if (mCurrItemDataName == "steam" && HitsObject(resPoint, event.position)) StartSteam();
   if (mCurrItemDataName == "perfume" && HitsObject(resTarget, event.position)) StartPerfume();
   return true;
@@ -559,7 +559,7 @@ bool GameSpaSceneManager::ProcessScenePress(const FingerDownEvent& event) {
 
 bool GameSpaSceneManager::ProcessSceneTapAfterBase(const TapGesture& gesture) {
   LogWarning("ProcessSceneTapAfterBase");
-  GameSceneManagerBase::ProcessSceneTapAfterBase(gesture);
+  GameFaceCareSceneManager::ProcessSceneTapAfterBase(gesture);
   if (mCurrItemDataName == "steam" && HitsObject(resPoint, gesture.position)) StopSteam();
   if (mCurrItemDataName == "perfume") PerfumeRelease();
   return true;
@@ -567,7 +567,7 @@ bool GameSpaSceneManager::ProcessSceneTapAfterBase(const TapGesture& gesture) {
 
 bool GameSpaSceneManager::ProcessSceneTapBeforeBase(const TapGesture& gesture) {
   LogWarning("ProcessSceneTapBeforeBase");
-  GameSceneManagerBase::ProcessSceneTapBeforeBase(gesture);
+  GameFaceCareSceneManager::ProcessSceneTapBeforeBase(gesture);
   return true;
 }
 

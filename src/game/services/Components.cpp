@@ -11,6 +11,7 @@ void RegisterServiceComponents(ComponentRegistry& registry) {
   registry.Add<NIMBOCrashToolDemo>();
   registry.Add<NativeCampaignDemoSceneCubeRotator>();
   registry.Add<TestAd>();
+  registry.Add<TestSceneBridge>();
   registry.Add<test>();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "game/services/ZuliAdRewardController.h"
 #include "nimbo/NIMBOMgr.h"
 #include "nimbo/NimboCrashToolService.h"
 #include "nimbo/NimboEventSystem.h"
@@ -78,6 +79,11 @@ Routine NIMBOCrashToolDemo::Demo() {
   crashTool->AddBreadCrumb("CrashMonitoringTool demo, waited 10 seconds !, not crashing, throwing null");
   const Ref<SceneObject> nothing;
   nothing->Name();
+}
+
+void TestSceneBridge::OnStart() {
+  NIMBOMgr* manager = NIMBOMgr::Instance();
+  if (manager && !manager->IsSetup()) ZuliAdRewardController::SharedController()->InitAdReward();
 }
 
 void NativeCampaignDemoSceneCubeRotator::Describe(Fields& fields) {

@@ -34,6 +34,13 @@ class NIMBOCrashToolDemo final : public Component {
   std::shared_ptr<void> mReady;
 };
 
+// Starts the publisher bridge through the advert placements, as the game's main controller does, for a test scene
+// that is opened on its own.
+class TestSceneBridge final : public Component {
+ protected:
+  void OnStart() override;
+};
+
 // Turns its object about its own vertical axis.
 class NativeCampaignDemoSceneCubeRotator final : public Component {
  public:

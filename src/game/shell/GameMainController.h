@@ -33,7 +33,8 @@ class ZuliDressController;
 // their hints, the more-apps shelf and the quit prompt, and answers the scenes' questions about roots and the
 // heroine.
 //
-// Only one switch runs at a time: the back key waits until the last switch has finished.
+// Only one switch runs at a time: the back key is ignored while one runs, and a scene that ends its play during one
+// waits for its end.
 class GameMainController final : public Component, public IZuliSceneManagerController {
  public:
   enum class GameStatus { Non, Init, Prepare, SwitchScene, Play };

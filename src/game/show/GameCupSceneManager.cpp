@@ -146,26 +146,11 @@ void GameCupSceneManager::InitSceneGestureTypes() {
 
 void GameCupSceneManager::RecordInitSceneInfos() {
   GameSceneManagerBase::RecordInitSceneInfos();
-  if (mMainCamera) {
-    mMainCameraOriginPos = mMainCamera->Trans().LocalPosition();
-    mMainCameraOriginRotation = mMainCamera->Trans().LocalRotation();
-  }
-  if (mCharacterRootTrans) {
-    mCharacterRootOriginPos = mCharacterRootTrans->LocalPosition();
-    mCharacterRootOriginScale = mCharacterRootTrans->LocalScale();
-  }
+  mStartPose.Record(mMainCamera, mCharacterRootTrans);
 }
 
 void GameCupSceneManager::ResumeInitSceneInfos() {
-  if (mMainCamera) {
-    mMainCamera->Trans().SetLocalPosition(mMainCameraOriginPos);
-    mMainCamera->Trans().SetLocalRotation(mMainCameraOriginRotation);
-    mMainCamera->Trans().SetLocalScale(kOne);
-  }
-  if (mCharacterRootTrans) {
-    mCharacterRootTrans->SetLocalPosition(mCharacterRootOriginPos);
-    mCharacterRootTrans->SetLocalScale(mCharacterRootOriginScale);
-  }
+  mStartPose.Resume(mMainCamera, mCharacterRootTrans);
   GameSceneManagerBase::ResumeInitSceneInfos();
 }
 

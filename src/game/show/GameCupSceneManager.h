@@ -10,6 +10,7 @@
 #include "game/show/GameCupLane.h"
 #include "game/show/GameCupResultsBoard.h"
 #include "game/show/GameCupRules.h"
+#include "game/show/GameSceneStartPose.h"
 
 namespace glimmora {
 
@@ -164,10 +165,7 @@ class GameCupSceneManager final : public GameSceneManagerBase {
   std::vector<ZuliAnimationFlowRole> mAnimFlowRoles;
   std::array<Ref<ZuliRoleIdleAnimationPlayer>, 3> mCharacterAnimPlayers;
   std::array<Ref<SceneObject>, 2> mRivals;
-  Vec3 mMainCameraOriginPos = kZero;
-  Quat mMainCameraOriginRotation = kNoRotation;
-  Vec3 mCharacterRootOriginPos = kZero;
-  Vec3 mCharacterRootOriginScale = kOne;
+  GameSceneStartPose mStartPose;
 
   std::array<Ref<Label>, 3> mCharacterPlayScoreLabels;
   GameCupRules::Scores mCharacterScoreValues{};

@@ -111,26 +111,11 @@ void GameRedCarpetSceneManger::InitSceneGestureTypes() {
 
 void GameRedCarpetSceneManger::RecordInitSceneInfos() {
   GameSceneManagerBase::RecordInitSceneInfos();
-  if (mMainCamera) {
-    mMainCameraOriginPos = mMainCamera->Trans().LocalPosition();
-    mMainCameraOriginRotation = mMainCamera->Trans().LocalRotation();
-  }
-  if (mCharacterRootTrans) {
-    mCharacterRootOriginPos = mCharacterRootTrans->LocalPosition();
-    mCharacterRootOriginScale = mCharacterRootTrans->LocalScale();
-  }
+  mStartPose.Record(mMainCamera, mCharacterRootTrans);
 }
 
 void GameRedCarpetSceneManger::ResumeInitSceneInfos() {
-  if (mMainCamera) {
-    mMainCamera->Trans().SetLocalPosition(mMainCameraOriginPos);
-    mMainCamera->Trans().SetLocalRotation(mMainCameraOriginRotation);
-    mMainCamera->Trans().SetLocalScale(kOne);
-  }
-  if (mCharacterRootTrans) {
-    mCharacterRootTrans->SetLocalPosition(mCharacterRootOriginPos);
-    mCharacterRootTrans->SetLocalScale(mCharacterRootOriginScale);
-  }
+  mStartPose.Resume(mMainCamera, mCharacterRootTrans);
   GameSceneManagerBase::ResumeInitSceneInfos();
 }
 

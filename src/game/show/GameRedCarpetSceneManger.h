@@ -5,6 +5,7 @@
 
 #include "game/shell/GameSceneManagerBase.h"
 #include "game/show/GameSceneContentInteraction.h"
+#include "game/show/GameSceneStartPose.h"
 
 namespace glimmora {
 
@@ -39,7 +40,6 @@ class GameRedCarpetSceneManger final : public GameSceneManagerBase {
   // The registered manager, or null.
   static Ref<GameRedCarpetSceneManger> SharedRedCarpetSceneController();
 
-  PlayStatus CarpetStatus() const { return mPlayStatus; }
   bool IsPlaying() const { return mPlayStatus != PlayStatus::None; }
   bool InteractionIsProcessing() const { return mInteractionIsProcessing; }
   bool IsScreenshotCapturing() const { return mIsScreenshotCapturing; }
@@ -121,10 +121,7 @@ class GameRedCarpetSceneManger final : public GameSceneManagerBase {
   Ref<ZuliSceneObjectShadow> mCharacterShadow;
   Ref<ZuliRoleIdleAnimationPlayer> mCharacterAnimationPlayer;
   Ref<ZuliCommon::DressOrganization::ZuliDressController> mDressController;
-  Vec3 mMainCameraOriginPos = kZero;
-  Quat mMainCameraOriginRotation = kNoRotation;
-  Vec3 mCharacterRootOriginPos = kZero;
-  Vec3 mCharacterRootOriginScale = kOne;
+  GameSceneStartPose mStartPose;
   Ref<NavigationAgent> mCharacterRootAgent;
   bool mCharacterIsWalking = false;
   Ref<SceneObject> mEnvironmentRootObj;
