@@ -30,6 +30,7 @@ PAVING_TILE = 0.9
 HOUSE_PICTURES = 4
 ROOF_COLORS = ("#b86aa8", "#6f7fd0", "#5fa8b0", "#9468c8")
 BLOSSOM_COLORS = ("#ffb4d8", "#d8b8ff", "#ffd2e4")
+CROWN_LOBES, CROWN_LOBING = 5, 0.09
 HEDGE_OFFSET = 2.25
 HEDGE_WEAVE = np.array([(1.2, 0.8), (0, 1.6), (1.6, 0)])  # From a place to a texture coordinate, on every face.
 
@@ -87,13 +88,21 @@ def _houses(random):
     return [merge(parts) for parts in zip(*houses)]
 
 
+def _crown(index, color):
+    """A round crown of blossom with soft lobes, which each tree turns its own way."""
+    sphere = ellipsoid(1, 24, 12)
+    x, y, z = sphere.positions.T
+    lobes = 1 + CROWN_LOBING * np.sin(CROWN_LOBES * (np.arctan2(x, z) + index)) * (1 - y * y)
+    crown = replace(sphere, positions=sphere.positions * lobes[:, None]).scaled((0.5, 0.43, 0.5))
+    return replace(crown, normals=None).mapped(0, 0, 4, 2).colored(color)
+
+
 def _trees(random):
     crowns, trunks = [], []
     for index, (side, z) in enumerate((side, z) for side in (-1, 1) for z in (-2.6, -4.3, -6, -7.7, -9.4, -11)):
         at = np.array([CENTRE + side * random.uniform(3, 3.7), 0, z])
         color = BLOSSOM_COLORS[index % len(BLOSSOM_COLORS)]
-        crown = ellipsoid((0.52, 0.44, 0.52), 12, 6).mapped(0, 0, 4, 2).colored(color)
-        crowns.append(crown.scaled(random.uniform(0.85, 1.1)).moved(at + (0, 0.98, 0)))
+        crowns.append(_crown(index, color).scaled(random.uniform(0.85, 1.1)).moved(at + (0, 0.98, 0)))
         trunks.append(turned("#a87890", [(0.07, 0), (0.04, 0.7)], 5).moved(at))
     return shaded(merge(crowns)), shaded(merge(trunks))
 

@@ -11,7 +11,7 @@ import xwindow
 
 # The rainbow dress, first in the second row of the dresses, and where her skirt shows.
 DRESS = "dress_rainbow"
-SKIRT = (400, 440, 620, 600)
+SKIRT = (400, 400, 620, 560)
 
 
 def stripes(picture):
