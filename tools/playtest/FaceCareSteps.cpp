@@ -108,8 +108,20 @@ FaceHit FacePlaceOf(Vec2 uv) {
     if (!hit) return std::nullopt;
     return std::pair{glm::length(hit->textureCoord - uv), *hit};
   };
-  const float width = static_cast<float>(ScreenWidth());
-  const float height = static_cast<float>(ScreenHeight());
+  // Only rays through the box around the face's corners on the screen can hit it: the coarse search keeps to the
+  // points of its grid that lie in there, a step around.
+  Vec2 low(static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight()));
+  Vec2 high(0);
+  if (collider->mesh) {
+    for (const Vec3& corner : collider->mesh->positions) {
+      const Vec2 shown = OnScreen(collider->Trans().TransformPoint(corner));
+      low = glm::min(low, shown);
+      high = glm::max(high, shown);
+    }
+  }
+  const auto gridPoint = [](float at) { return std::max(0.f, std::floor(at / kCoarseStep - 1) * kCoarseStep); };
+  const float width = std::min(static_cast<float>(ScreenWidth()), high.x + kCoarseStep);
+  const float height = std::min(static_cast<float>(ScreenHeight()), high.y + kCoarseStep);
   std::optional<std::pair<float, RayHit>> best;
   Vec2 bestScreen{0};
   const auto consider = [&](Vec2 screen) {
@@ -118,8 +130,8 @@ FaceHit FacePlaceOf(Vec2 uv) {
       bestScreen = screen;
     }
   };
-  for (float y = 0; y < height; y += kCoarseStep) {
-    for (float x = 0; x < width; x += kCoarseStep) consider({x, y});
+  for (float y = gridPoint(low.y); y < height; y += kCoarseStep) {
+    for (float x = gridPoint(low.x); x < width; x += kCoarseStep) consider({x, y});
   }
   for (float step = kCoarseStep / 2; best && step >= 0.25f; step /= 2) {
     const Vec2 around = bestScreen;
