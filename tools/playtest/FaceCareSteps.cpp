@@ -105,7 +105,8 @@ FaceHit FacePlaceOf(Vec2 uv) {
     for (float x = 0; x < width; x += kCoarseStep) consider({x, y});
   }
   for (float step = kCoarseStep / 2; best && step >= 0.25f; step /= 2) {
-    const Vec2 around = bestScreen;
+    // `consider` moves the best point; each finer grid keeps the centre that it started from.
+    const Vec2 around = bestScreen;  // NOLINT(performance-unnecessary-copy-initialization)
     for (int dy = -2; dy <= 2; ++dy) {
       for (int dx = -2; dx <= 2; ++dx) consider(around + Vec2(static_cast<float>(dx), static_cast<float>(dy)) * step);
     }
@@ -133,7 +134,7 @@ void StepStroke(Playtest& test, const Step& step) {
   const Vec2 tipOffset = OnScreen(TipOf(*prop)->Trans().Position()) - grab;
   // The drag starts a nudge away, and the prop keeps that distance to the finger.
   std::vector<Vec2> path{grab, grab + kNudge};
-  for (const Vec2 uv : uvs) path.push_back(FacePlaceOf(uv).screen - tipOffset + kNudge);
+  for (const Vec2& uv : uvs) path.push_back(FacePlaceOf(uv).screen - tipOffset + kNudge);
   test.DragAlong(path, step.Number(last));
 }
 
@@ -148,7 +149,7 @@ void StepShower(Playtest& test, const Step& step) {
   const auto spray = spa->Nozzle()->GetComponentInChildren<ZuliMakeupShowerhead>();
   const Vec3 sprayOffset = spray ? spray->Trans().Position() - place : kZero;
   std::vector<Vec2> path{OnScreen(place), OnScreen(place) + kNudge};
-  for (const Vec2 uv : uvs) {
+  for (const Vec2& uv : uvs) {
     const Vec3 target = FacePlaceOf(uv).world;
     path.push_back(OnScreen(Vec3{target.x, target.y, place.z + sprayOffset.z} - sprayOffset) + kNudge);
   }

@@ -51,6 +51,14 @@ size_t TexelAt(Vec2 uv, int width, int height) {
   return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
 }
 
+// The place of a square canvas's texel, from its corner (within 0) or its middle (within 0.5).
+Vec2 TexelUv(size_t at, int side, float within) {
+  const auto width = static_cast<size_t>(side);
+  const size_t row = at / width;
+  const size_t column = at % width;
+  return Vec2{static_cast<float>(column) + within, static_cast<float>(row) + within} / static_cast<float>(side);
+}
+
 int CanvasSide(int layer) { return KitOfLayer(layer)->Canvas()->Width(); }
 
 void StepExpectPimples(Playtest& /*test*/, const Step& step) {
@@ -86,8 +94,7 @@ void StepExpectLayer(Playtest& /*test*/, const Step& step) {
       if (texels[at].a < kClearAlpha) continue;
       ++left;
       strongest = std::max<int>(strongest, texels[at].a);
-      const Vec2 uv{static_cast<float>(at % static_cast<size_t>(side)) / static_cast<float>(side),
-                    static_cast<float>(at / static_cast<size_t>(side)) / static_cast<float>(side)};
+      const Vec2 uv = TexelUv(at, side, 0);
       low = glm::min(low, uv);
       high = glm::max(high, uv);
     }
@@ -108,8 +115,7 @@ void StepExpectLayer(Playtest& /*test*/, const Step& step) {
     const ZuliMakeupMask mask(Resources().Load<Texture>(step.Word(4)));
     for (size_t at = 0; at < texels.size(); ++at) {
       if (!painted(texels[at])) continue;
-      const Vec2 uv{(static_cast<float>(at % static_cast<size_t>(side)) + 0.5f) / static_cast<float>(side),
-                    (static_cast<float>(at / static_cast<size_t>(side)) + 0.5f) / static_cast<float>(side)};
+      const Vec2 uv = TexelUv(at, side, 0.5f);
       if (mask.MaskAlphas()[TexelAt(uv, mask.MaskWidth(), mask.MaskHeight())] == 0) {
         throw StepFailure(
             fmt::format("layer {} is painted outside {} at {:.3f} {:.3f}", layer, step.Word(4), uv.x, uv.y));
