@@ -17,6 +17,7 @@ from art.stage.shapes import arch_outline, ball, card, floor, graded, heart, sta
 
 BACK, HALF_WIDTH, APRON = -1.1, 2.0, 0.7
 CURTAIN = -0.45
+FOLDS, FOLD_SAMPLES = 24, 8  # how many folds a drape hangs in, and the columns that round each
 STALLS = -0.42
 GILT = light(GOLD, 0.25)
 ARCHES = ((0.78, 0.98, -1.0, GOLD), (1.05, 1.25, -0.85, PINK))  # radius, height, z and colour
@@ -58,7 +59,7 @@ def _skirt():
 
 def _drape(rows):
     """Velvet that hangs in folds, from rows of (y, x at the screen's left, x at its right)."""
-    folds = np.tile([0, 1, 0, -1], 24)
+    folds = np.sin(np.linspace(0, 2 * np.pi * FOLDS, FOLDS * FOLD_SAMPLES + 1))
     cloth = surface(
         [
             np.c_[np.linspace(left, right, len(folds)), np.full(len(folds), y), CURTAIN + 0.04 * folds]

@@ -14,6 +14,7 @@ UPPER_LIP = [(0, 2.6), (0.1, 2.8), (0.24, 3.15), (0.5, 2.6), (0.8, 1.2), (1, 0.1
 LOWER_LIP = [(0, 4.1), (0.25, 4.05), (0.55, 3.45), (0.82, 1.9), (1, 0.1)]
 LIP_SHINE = [oval((2.4, 559.9), (2.3, 0.5), 7), oval((-1.6, 559.7), (0.8, 0.36))]
 
+HAIR_SHADOW = (620, 638)  # the heights over which it deepens
 BROW_COLOR = "#4a2a1f"
 # Brow shapes: the line of the right brow, and its width along that line.
 BROWS = {
@@ -68,6 +69,8 @@ def skin():
     canvas = Canvas()
     canvas.paint(1, "#ffffff")
     canvas.paint(canvas.glows(CHEEK + (0.5, 1), (10, 7.6)) * smoothstep(41, 35, abs(canvas.x)), "#ffb6d2", 0.62)
+    # The hair's soft shadow along the top of the brow, which keeps its edge from looking cut out.
+    canvas.paint(smoothstep(HAIR_SHADOW[0], HAIR_SHADOW[1], canvas.y), "#ecc4b8", 0.55)
     _paint_eyes(canvas)
     _paint_nose(canvas)
     _paint_lips(canvas)

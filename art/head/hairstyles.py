@@ -10,7 +10,7 @@ from art.kit.mesh import Mesh, ellipsoid, merge, spline, torus, tube, unit
 from art.kit.palette import BLUSH, GOLD, LEMON, LILAC, MINT, ROSE, SKY, WHITE
 
 SIDE_PARTING = -11
-LONG_VOLUME = 3.5  # how much fuller long hair is than a cap
+LONG_VOLUME = 6.5  # how much fuller long hair is than a cap
 # How far a parting strays across, by its arc over the head, so that it is not ruled straight.
 PARTING_WANDER = ([33, 47, 62, 76, 92, 106, 124], [0, 2.6, 0.6, -2, 0.4, 2.2, 0])
 
@@ -30,7 +30,7 @@ BOB_ENDS = [
     [(0, 578, -61), (0, 559, -55), (0, 549, -41)],
 ]
 # The front edge of hair that is swept across the brow, and of hair that is drawn straight to the ear.
-SWEPT_EDGE = [(6, 28.5, 2.0), (34, 21, 2.0), (60, 7.5, 1.6), (80, -4, 1.6)]
+SWEPT_EDGE = [(6, 28.5, 2.0), (34, 18.5, 2.0), (60, 5.5, 1.6), (80, -4, 1.6)]
 OPEN_EDGE = [(30, 27, 1.6), (48, 17, 1.6), (65, 4, 1.6), (81, -5, 1.6)]
 
 
@@ -91,7 +91,7 @@ def _straight_fringe() -> Mesh:
         [parting(0, 72, 3.4), scalp(azimuth * 0.85, 52, 5), scalp(azimuth, 32, 5.4), scalp(azimuth, end, 3.4)]
         for azimuth, end in ((-58, 6), (-30, 12.5), (0, 13.5), (30, 12.5), (58, 6))
     ]
-    return combed(sheet(guides), 15, rows=24, thickness=1.1, tips=0.05, ragged=0.07)
+    return combed(sheet(guides), 24, rows=24, thickness=1.1, tips=0, ragged=0)
 
 
 def _wisps() -> Mesh:
@@ -111,8 +111,8 @@ def long_waves() -> Mesh:
     over_shoulder = [(36, 588, -17, 6), (40, 564, -13, 9), (38, 542, -2, 9.5), (38, 522, 16, 9)]
     over_shoulder += [(33, 503, 31, 8.5), (35, 485, 38, 6), (29, 466, 39, 0.6)]
     front = combed(tail(over_shoulder, twist=110, flatness=0.7), 6, rows=14, thickness=1.2, tips=0.2, ragged=0.06)
-    right, left = side(SIDE_PARTING, SWEPT_EDGE, 15), side(-SIDE_PARTING, OPEN_EDGE, 13).mirrored()
-    return merge([locks.cap(), right, left, front.paired(), _pinned(trinkets.flower(8, WHITE), -56, 19, 8)])
+    right, left = side(SIDE_PARTING, SWEPT_EDGE, 24), side(-SIDE_PARTING, OPEN_EDGE, 21).mirrored()
+    return merge([locks.cap(), right, left, front.paired(), _pinned(trinkets.flower(8, WHITE), -56, 19, 11.5)])
 
 
 def bob() -> Mesh:

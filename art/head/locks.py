@@ -12,9 +12,9 @@ from art.kit.mesh import Mesh, euler, merge, smoothstep, spline, surface, tube, 
 
 SHEET_ROWS, SHEET_COLUMNS = 60, 49
 # Across a lock: the place from -1 to 1, the share of its thickness, and its shade.
-LOCK_SECTION = np.array([(-1, -0.25, 0.5), (-0.55, 0.72, 0.9), (0, 1, 1), (0.55, 0.72, 0.9), (1, -0.25, 0.5)])
-LOCK_OVERLAP = 1.2
-LOCK_ROUNDNESS = 0.45  # how far a lock is lit as itself rather than as a part of its sheet
+LOCK_SECTION = np.array([(-1, -0.25, 0.66), (-0.55, 0.72, 0.92), (0, 1, 1), (0.55, 0.72, 0.92), (1, -0.25, 0.66)])
+LOCK_OVERLAP = 1.5
+LOCK_ROUNDNESS = 0.3  # how far a lock is lit as itself rather than as a part of its sheet
 UNDERSIDE_SHADE = 0.4
 
 # The elevation of the hairline at azimuths from the brow round to the nape.
@@ -150,6 +150,6 @@ def strands():
         noise = gaussian_filter(random.normal(size=(128, 256)), (length, width), mode="wrap")
         return noise / noise.std()
 
-    shade = 0.88 + 0.045 * streaks(1.1, 30) + 0.05 * streaks(4, 40)
+    shade = 0.86 + 0.06 * streaks(0.7, 30) + 0.04 * streaks(2.5, 40)
     shift = 0.5 + 0.1 * streaks(1.5, 30) + 0.08 * streaks(8, 30)
     return as_picture(np.dstack([shade, shift, 0 * shade]))

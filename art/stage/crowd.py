@@ -4,7 +4,7 @@ from dataclasses import replace
 
 import numpy as np
 
-from art.kit.mesh import Mesh, box, ellipsoid, lathe, merge, rgba, tube
+from art.kit.mesh import Mesh, box, ellipsoid, lathe, merge, rgba, spline, tube
 from art.stage.light import shaded
 from art.stage.looks import BLANK, LOOKS, face_rectangle
 from art.stage.motion import key_times, wave
@@ -19,6 +19,7 @@ HEAD = np.array([0, 0.455, 0])
 NECK = np.array([0, 0.39, 0])
 SHOULDER = np.array([0.032, 0.37, 0])
 HOP = 0.03
+SLEEVE = 0.2  # the share of an arm's length that its sleeve covers
 CAMERA = np.array([0, 0.395, 0.1])
 TOY_COLORS = ("#ff6fae", "#ffe27a", "#8ff5dc", "#d2b0ff")
 
@@ -65,32 +66,40 @@ def head_parts(look, sides):
     return face, hair
 
 
-def _body(look, sides, limb_sides):
+def _body(look, sides, limb_sides, rounding):
+    """`rounding` is how many points a profile is smoothed through; 0 keeps its corners."""
+
+    def profile(points):
+        return spline(points, rounding) if rounding else points
+
     if look.trousers:
-        trunk = turned(look.clothes, [(0.044, 0.22), (0.041, 0.36), (0.012, 0.4)], sides)
+        trunk = turned(look.clothes, profile([(0.044, 0.22), (0.041, 0.36), (0.012, 0.4)]), sides)
     else:
-        dress = turned(look.clothes, [(0.086, 0.15), (0.032, 0.295), (0.038, 0.365), (0.012, 0.4)], sides)
+        dress = turned(look.clothes, profile([(0.086, 0.15), (0.032, 0.295), (0.038, 0.365), (0.012, 0.4)]), sides)
         trunk = graded(dress, "#ffffff", look.clothes, 0, 0.25)
     leg = lathe([(0.02, 0), (0.013, 0.03), (0.023 if look.trousers else 0.017, 0.23)], limb_sides)
     leg = graded(leg, "#ffffff", look.trousers or look.skin, 0, 0.03).moved((0.022, 0, 0))
     return merge([trunk.scaled((1, 1, 0.8)), leg.paired()])
 
 
-def _arm(look, elbow, hand, sides):
+def _arm(look, elbow, hand, sides, rings):
+    """Bent round its elbow through `rings` rings, or kinked there when they are as few as its joints."""
     reach = (hand - elbow) * 0.2
-    arm = tube([SHOULDER, elbow, hand - reach, hand + reach], [0.019, 0.011, 0.014, 0.007], sides)
-    is_sleeve = (arm.uvs[:, 1] == 0)[:, None]
+    joints = np.array([(*SHOULDER, 0.019), (*elbow, 0.011), (*(hand - reach), 0.014), (*(hand + reach), 0.007)])
+    path = spline(joints, rings) if rings > len(joints) else joints
+    arm = tube(path[:, :3], path[:, 3], sides)
+    is_sleeve = (arm.uvs[:, 1] < SLEEVE)[:, None]
     return replace(arm, colors=np.where(is_sleeve, rgba(look.clothes), rgba(look.skin)))
 
 
-def _held(act, hand, swing, color):
+def _held(act, hand, swing, color, is_near):
     if act == "photo":
         lens = turned("#f7cb66", [(0.022, 0), (0.022, 0.04)], 8)
         glass = turned("#9fe0ff", [(0.022, 0.04), (0, 0.042)], 8)
         parts = [box((0.09, 0.055, 0.03)).colored("#5b4a8a"), merge([lens, glass]).rotated(pitch=90)]
         return [merge([*parts, box(0.022).colored("#ffffff").moved((0.028, 0.038, 0))]).moved(CAMERA)]
     toys = {
-        "heart": lambda: heart(0.11, color, 12, 1).moved((0, 0.055, 0.01)),
+        "heart": lambda: heart(0.11, color, 20 if is_near else 12, 3 if is_near else 1).moved((0, 0.055, 0.01)),
         "star": lambda: star(0.12, color).moved((0, 0.05, 0.01)),
         "glow": lambda: ellipsoid((0.011, 0.06, 0.011), 4, 3).colored(color).moved((0, 0.055, 0)),
     }
@@ -100,14 +109,14 @@ def _held(act, hand, swing, color):
 def _posed(index, act, is_near, toy_color, swing):
     look = LOOKS[index]
     right, left = (arm[swing] for arm in ARMS[act])
-    limb_sides = 5 if is_near else 3
+    limb_sides, rings = (7, 7) if is_near else (3, 4)
     parts = [
-        _body(look, 8 if is_near else 6, limb_sides),
-        _arm(look, *right, limb_sides),
-        _arm(look, *left, limb_sides).mirrored(),
-        *_held(act, right[1], swing, toy_color),
+        _body(look, 12 if is_near else 6, limb_sides, 8 if is_near else 0),
+        _arm(look, *right, limb_sides, rings),
+        _arm(look, *left, limb_sides, rings).mirrored(),
+        *_held(act, right[1], swing, toy_color, is_near),
     ]
-    face, hair = head_parts(look, 12 if is_near else 10)
+    face, hair = head_parts(look, 16 if is_near else 10)
     head = merge([face.mapped(*face_rectangle(index)), hair.mapped(*BLANK)])
     head = head.moved(HEAD - NECK).rotated(roll=7 - 14 * swing).moved(NECK)
     return merge([merge(parts).mapped(*BLANK), head])

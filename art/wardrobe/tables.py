@@ -86,7 +86,7 @@ def centred(height, scale, angle=0):
     return Focus((0, round(CAMERA_HEIGHT - (height + STANDING_Y) * scale, 4), 0), scale, angle)
 
 
-WHOLE_FIGURE = centred(0.395, 1.2)
+WHOLE_FIGURE = centred(0.36, 1.12)
 FACE_CARE = Focus((0, -3.2, 0), 6)
 
 CATEGORIES = {

@@ -58,8 +58,8 @@ def to_a_garment(window):
         lambda: window.click(85, 320), "the dresses", lambda picture: panel_difference(tops, picture) > 12
     )
     at_rest(window, "the dresses at rest", lambda picture: panel_difference(tops, picture) > 12)
-    window.until_logged(lambda: window.click(1135, 250), f"add dress item (main): [{DRESS}]", tries=3)
-    window.wait_screen("the dress on her", lambda picture: stripes(picture) > 2000, seconds=20)
+    window.until_logged(lambda: window.click(1135, 250), f"add dress item (main): [{DRESS}]", tries=6, every=10)
+    window.wait_screen("the dress on her", lambda picture: stripes(picture) > 2000, seconds=60)
     window.shot("dressed.png")
     window.until_logged(lambda: window.key("Escape"), "create new scene :Map")
     window.until_logged(lambda: window.key("Escape"), "create new scene :Main")

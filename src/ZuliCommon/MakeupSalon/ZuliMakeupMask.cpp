@@ -29,7 +29,7 @@ void ZuliMakeupMask::SetMask(const std::shared_ptr<Texture>& mask) {
     Take(0, 0, {});
     return;
   }
-  const Image& texels = mask->Pixels();
+  const Image texels = mask->CopyOfPixels();
   std::vector<std::uint8_t> alphas(texels.texels.size());
   std::ranges::transform(texels.texels, alphas.begin(), [](Color32 texel) { return texel.a; });
   Take(texels.width, texels.height, std::move(alphas));

@@ -20,8 +20,8 @@ void ZuliMakeupPattern::SetPatternMask(const std::shared_ptr<Texture>& mask) {
     Take(0, 0, {});
     return;
   }
-  const Image& texels = mask->Pixels();
-  Take(texels.width, texels.height, texels.texels);
+  Image texels = mask->CopyOfPixels();
+  Take(texels.width, texels.height, std::move(texels.texels));
 }
 
 void ZuliMakeupPattern::Take(int width, int height, std::vector<Color32> pixels) {

@@ -1,5 +1,7 @@
 #include "engine/assets/Resources.h"
 
+#include <malloc.h>
+
 #include "engine/core/World.h"
 
 namespace glimmora {
@@ -23,6 +25,8 @@ ResourceLibrary& Resources() { return *Shared<SharedLibrary>().library; }
 Routine UnloadUnusedAssets() {
   co_await NextFrame();
   Resources().UnloadUnused();
+  // The allocator is told to keep large free blocks for the renderer, so what was unloaded would stay resident.
+  malloc_trim(0);
 }
 
 }  // namespace glimmora

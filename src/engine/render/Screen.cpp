@@ -43,7 +43,10 @@ Screen::Screen(Window& window) : mWindow(&window) {
 Image Screen::Capture() {
   const RenderTexture& target = Target(true);
   DrawInto(target);
-  return target.ReadBack();
+  Image picture = target.ReadBack();
+  // A screen drawn without anti-aliasing, or not drawn at all, need not go on holding the multisampled buffers.
+  if (!mAntiAliasing || !mDrawing) mTarget.reset();
+  return picture;
 }
 
 double Screen::MeasureFloorMilliseconds() {

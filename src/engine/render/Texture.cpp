@@ -81,8 +81,10 @@ Color Texture::GetPixel(int x, int y) const {
   return ToColor(mImage.At(std::clamp(x, 0, Width() - 1), std::clamp(y, 0, Height() - 1)));
 }
 
+Image Texture::CopyOfPixels() const { return mEncoded.empty() ? mImage : Decode(); }
+
 std::shared_ptr<Texture> Texture::ReadableCopy() const {
-  auto copy = std::make_shared<Texture>(mEncoded.empty() ? mImage : Decode(), Sampling{.repeat = mSampling.repeat});
+  auto copy = std::make_shared<Texture>(CopyOfPixels(), Sampling{.repeat = mSampling.repeat});
   copy->SetName(Name());
   return copy;
 }

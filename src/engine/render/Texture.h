@@ -29,6 +29,9 @@ class Texture final : public Asset {
   const Image& Pixels() const;
   // A place outside is moved to the nearest edge.
   Color GetPixel(int x, int y) const;
+  // A copy of the texels, for a reader that keeps what it needs of them: one from a file goes on holding only the
+  // file's bytes.
+  Image CopyOfPixels() const;
   // A texture of its own with the same texels and wrapping, without mip maps.
   std::shared_ptr<Texture> ReadableCopy() const;
 

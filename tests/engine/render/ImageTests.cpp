@@ -108,12 +108,14 @@ using Textures = WorldTest;
 
 TEST_F(Textures, ReadTheirTexelsAndCopyThemToWriteOn) {
   Texture texture(EncodePng(Sample()), "sample.png", {.repeat = true, .mipmaps = true});
+  EXPECT_EQ(texture.CopyOfPixels().texels, Sample().texels);
   EXPECT_EQ(texture.Width(), 2);
   EXPECT_EQ(texture.GetPixel(0, 1), (Color{0, 0, 1, 0}));
   EXPECT_EQ(texture.GetPixel(-5, 9), texture.GetPixel(0, 1));
   const auto copy = texture.ReadableCopy();
   copy->EditPixels({0, 0, 1, 1}).At(0, 0) = {1, 2, 3, 4};
   EXPECT_EQ(copy->Pixels().At(0, 0), (Color32{1, 2, 3, 4}));
+  EXPECT_EQ(copy->CopyOfPixels().At(0, 0), (Color32{1, 2, 3, 4}));
   EXPECT_EQ(texture.Pixels().At(0, 0), (Color32{255, 0, 0, 255}));
   copy->SetPixels(Image(8, 4));
   EXPECT_EQ(copy->Width(), 8);

@@ -15,6 +15,7 @@ uniform sampler2D _BrowTex;   // = clear
 uniform sampler2D _PaintTex;  // = clear
 
 const vec3 kFlush = vec3(1.0, 0.72, 0.66);
+const float kBrowDeepening = 0.7;
 
 vec4 Shade() {
   vec4 skin = texture(_SkinTex, vUv);
@@ -28,9 +29,14 @@ vec4 Shade() {
   vec3 albedo = skin.rgb * tone * (1.0 - makeup.a) + makeup.rgb;
   albedo = mix(albedo, vec3(1.0, 0.96, 0.95), (1.0 - skin.a) * (0.4 + 0.6 * _Color.g));
   albedo = mix(albedo, painting.rgb, painting.a);
-  albedo = mix(albedo, brow.rgb * _Color.rgb, brow.a);
+  // The brows follow the tone, and deepen with it, or they would fade into deep skin.
+  float depth = 1.0 - dot(_Color.rgb, kLuma);
+  albedo = mix(albedo, brow.rgb * _Color.rgb * (1.0 - kBrowDeepening * depth), brow.a);
   albedo = albedo * (1.0 - detail.a) + detail.rgb;
 
-  // Teeth and tongue have a vertex alpha of 0 and show their vertex colour alone.
-  return vec4(mix(vColor.rgb, SkinLight(albedo * vColor.rgb, normalize(vNormal)), vColor.a), 1.0);
+  // Teeth and tongue have a vertex alpha of 0 and show their vertex colour alone. The skin's sheen stays off the
+  // brows, where it would grey them.
+  vec3 lit = SkinLight(albedo * vColor.rgb, normalize(vNormal));
+  lit = mix(lit, SoftLight(albedo * vColor.rgb, normalize(vNormal), kSkinShadow), brow.a * (1.0 - detail.a));
+  return vec4(mix(vColor.rgb, lit, vColor.a), 1.0);
 }
