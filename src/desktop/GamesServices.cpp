@@ -33,7 +33,7 @@ void GamesServices::ShowLeaderboards() { ShowList("Leaderboards", mScores); }
 
 void GamesServices::ShowList(const std::string& title, const std::map<std::string, std::string>& entries) {
   std::string lines;
-  for (const auto& [name, value] : entries) lines += name + ": " + value + "\n";
+  for (const auto& [name, value] : entries) lines.append(name).append(": ").append(value).append("\n");
   mLayer.Open(Dialog{.title = title, .message = lines.empty() ? "Nothing yet." : lines, .buttons = {"OK"}});
 }
 

@@ -95,7 +95,6 @@ class NIMBOMgr final : public INimboServiceManager {
 
   bool IsSetup() const { return _nimboSetup; }
   bool DebugMode() const { return _debugMode; }
-  void SetDebugMode(bool debugMode) { _debugMode = debugMode; }
   const NimboLocalConfig* LocalConfig() const { return _nimboLocalConfig.get(); }
   static std::string BundleIdentifier() { return NimboUtils::BundleIdentifier(); }
 

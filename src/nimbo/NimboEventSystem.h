@@ -75,7 +75,6 @@ class NimboEventSystem final : public NimboSingleton<NimboEventSystem> {
   void NotifyOnSocialAuthenticate(bool result) { onSocialAuthenticate.Raise(result); }
   void CallSocialSignOutEvent() { onSocialSignOut.Raise(); }
   RunningRoutine ExecCoroutine(Routine routine) { return StartRoutine(std::move(routine)); }
-  bool TouchesBlocked() const { return _touchesBlocked; }
 
   // Tells the native side where to send its messages, after the native start.
   static void RegisterNativeCallbacksAfterNimboInitialization();

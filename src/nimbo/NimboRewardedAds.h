@@ -42,7 +42,6 @@ class NimboRewardedAdsButtons final : public NimboSingleton<NimboRewardedAdsButt
 
   void Open();
   void CloseWithResult(bool result);
-  bool IsVisible() const { return mVisible; }
   bool ready = true;
   bool playing = false;
 

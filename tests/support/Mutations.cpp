@@ -75,6 +75,7 @@ class Mutator {
 std::vector<Bytes> Mutants(const Bytes& sound, int count, std::uint32_t seed) {
   Mutator mutator(seed);
   std::vector<Bytes> mutants;
+  mutants.reserve(static_cast<size_t>(std::max(count, 0)));
   for (int index = 0; index < count; ++index) mutants.push_back(mutator.Mutate(sound));
   return mutants;
 }

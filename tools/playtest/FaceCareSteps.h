@@ -2,8 +2,15 @@
 
 namespace glimmora {
 
-// The steps of the spa and the make-up table: "tap tool", "tap item", "stroke", "shower", "place cucumbers", "grab",
-// and the expectations on her face's paint, "expect pimples", "expect layer", "expect face" and "expect props".
+class GameMakeUpSceneManager;
+class GameSpaSceneManager;
+
+// The steps that work the spa and the make-up table as a player does: "tap tool", "tap item", "stroke", "shower",
+// "place cucumbers", "grab", a finger held across steps, and the expectations on the tools, the hints and her pose.
 void AddFaceCareSteps();
+
+// The scene that plays when it is the spa, or the make-up table; null otherwise.
+GameSpaSceneManager* CurrentSpa();
+GameMakeUpSceneManager* CurrentMakeUp();
 
 }  // namespace glimmora

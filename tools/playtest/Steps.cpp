@@ -3,6 +3,7 @@
 #include "playtest/ContestSteps.h"
 #include "playtest/DressSteps.h"
 #include "playtest/FaceCareSteps.h"
+#include "playtest/FacePaintSteps.h"
 #include "playtest/GenericSteps.h"
 #include "playtest/PhotoSteps.h"
 #include "playtest/ShellSteps.h"
@@ -15,6 +16,7 @@ void AddAllSteps() {
   AddGenericSteps();
   AddShellSteps();
   AddFaceCareSteps();
+  AddFacePaintSteps();
   AddContestSteps();
   AddDressSteps();
   AddShowSteps();

@@ -30,7 +30,6 @@ class DressStepProgressData {
       : mStepProgressHandler(std::move(pStepProgressHandler)), mStepProportion(pProportion) {}
 
   float StepProportion() const { return mStepProportion; }
-  void SetStepProportion(float proportion) { mStepProportion = proportion; }
   float StepProgress() const { return mStepProgressHandler(); }
 
  private:

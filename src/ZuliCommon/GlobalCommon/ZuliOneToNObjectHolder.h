@@ -14,7 +14,6 @@ class ZuliOneToNObjectHolder {
   const T& OneContent() const { return mOneContent; }
   void SetOneContent(T content) { mOneContent = std::move(content); }
   const std::set<T>& NContents() const { return mNContents; }
-  void SetNContents(std::set<T> contents) { mNContents = std::move(contents); }
 
   bool ContainNContent(const T& pNContent) const { return mNContents.contains(pNContent); }
   // A second add of the same object changes nothing.

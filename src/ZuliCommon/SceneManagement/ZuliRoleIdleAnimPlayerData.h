@@ -94,18 +94,13 @@ class ZuliRoleIdleAnimPlayerData {
   ZuliRoleIdleAnimPlayerData& operator=(const ZuliRoleIdleAnimPlayerData&) = delete;
 
   AnimSwitchMode SwitchMode() const { return mSwitchMode; }
-  void SetSwitchMode(AnimSwitchMode mode) { mSwitchMode = mode; }
   // Above it a draw goes to the basic side: -1 always, 1 never.
   float SwitchProbability() const { return mSwitchProbability; }
   void SetSwitchProbability(float probability) { mSwitchProbability = probability; }
   const ZuliRoleIdleAnim& BasicAnimData() const { return mBasicAnimData; }
-  void SetBasicAnimData(ZuliRoleIdleAnim clip) { mBasicAnimData = std::move(clip); }
   const std::vector<ZuliRoleIdleAnim>& SpecialAnimDatas() const { return mSpecialAnimDatas; }
-  void SetSpecialAnimDatas(std::vector<ZuliRoleIdleAnim> clips) { mSpecialAnimDatas = std::move(clips); }
   const ZuliRoleIdleAnim& BasicToSpecialAnimData() const { return mBasicToSpecialAnimData; }
-  void SetBasicToSpecialAnimData(ZuliRoleIdleAnim clip) { mBasicToSpecialAnimData = std::move(clip); }
   const ZuliRoleIdleAnim& SpecialToBasicAnimData() const { return mSpecialToBasicAnimData; }
-  void SetSpecialToBasicAnimData(ZuliRoleIdleAnim clip) { mSpecialToBasicAnimData = std::move(clip); }
 
   PlayStatus Status() const { return mStatus; }
   // The specials not yet played in this pass.

@@ -49,7 +49,6 @@ class ZuliSceneRoleAnimationFlowController final : public Component {
   bool IsRunning() const { return mAnimFlowIsRunning; }
   bool IsPaused() const { return mAnimFlowIsPaused; }
   // The clip names of the step now playing; empty between steps.
-  const std::vector<std::string>& CurrentRoleAnimNames() const { return mCurrRoleAnimNames; }
 
  protected:
   void OnDestroy() override { AnimFlowStop(); }

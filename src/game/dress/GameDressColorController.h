@@ -44,7 +44,6 @@ class GameDressColorController final : public Tracked {
   void ShowColorSlider(bool pShow);
 
   bool IsSlideringBlock() const { return mIsSlideringBlock; }
-  void SetIsSlideringBlock(bool dragging) { mIsSlideringBlock = dragging; }
 
   void ChangeCurrentItemColor(Color pColor);
   static bool IsDefaultSliderColor(float pValue) { return pValue <= kDefaultColorValue; }

@@ -41,7 +41,6 @@ class GameDressSceneManager final : public GameSceneManagerBase {
   static constexpr float kPinchScalePerPixel = 0.008f;
 
   PlayStatus Status() const { return mPlayStatus; }
-  UICategory* CurrentUICategory() const { return mCurrUICategoryData; }
   int CurrentStepIndex() const { return mCurrDressUICategoryStepIndex; }
   void ResumeDressPlayStatus() { mPlayStatus = PlayStatus::DressPlay; }
 

@@ -32,7 +32,6 @@ class GameDressUICategoryStepData {
                                           const GameDressUICategoryStepData* previous);
 
   const SlotInfo& LastStepDressedSlotInfo() const { return mLastStepDressedSlotInfo; }
-  void SetLastStepDressedSlotInfo(const SlotInfo& info) { mLastStepDressedSlotInfo = info; }
   const OrderedMap<UICategory*, ItemList>& AvailableIconItemDatas() const { return mAvailableIconItemDatas; }
 
   void AddDressedSlotInfo(const SlotInfo& pOtherSlotInfo) { mLastStepDressedSlotInfo.AddSlotItemInfo(&pOtherSlotInfo); }

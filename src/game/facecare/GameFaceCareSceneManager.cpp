@@ -4,6 +4,8 @@
 #include "ZuliCommon/DressOrganization/ZuliDressController.h"
 #include "ZuliCommon/GlobalCommon/ZuliPlatformSpecialSettings.h"
 #include "engine/assets/Fields.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MorphChannels.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
@@ -105,6 +107,16 @@ void GameFaceCareSceneManager::PrepareUIRoot(const std::string& name) {
   root.SetName(name);
   mNeedMatchedUIAtlas = ZuliPlatformSpecialSettings::LoadResourceMatchDevice<Atlas>(needMatchedUIAtlasResourceName);
   GiveAtlas(root, mNeedMatchedUIAtlas);
+}
+
+bool GameFaceCareSceneManager::HitsObject(const Ref<SceneObject>& object, Vec2 screenPosition) const {
+  const auto camera = Camera::Main();
+  if (!object || !camera) return false;
+  const Ray ray = camera->ScreenRay(screenPosition);
+  for (const auto& collider : object->GetComponents<Collider>()) {
+    if (collider->Raycast(ray)) return true;
+  }
+  return false;
 }
 
 Ref<SceneObject> GameFaceCareSceneManager::FirstWithMorphs(SceneObject& root) {

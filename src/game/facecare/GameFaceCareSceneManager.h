@@ -48,6 +48,8 @@ class GameFaceCareSceneManager : public GameSceneManagerBase {
   void PrepareUIRoot(const std::string& name);
   // Keeps the background's edge lines in view after her root moved.
   void FitToBackgroundEdges();
+  // Whether a ray from the main camera through the screen point hits one of the object's own colliders.
+  bool HitsObject(const Ref<SceneObject>& object, Vec2 screenPosition) const;
   // Depth first, the object itself included.
   static Ref<SceneObject> FirstWithMorphs(SceneObject& root);
 

@@ -137,7 +137,6 @@ class GameMakeUpSceneManager final : public GameFaceCareSceneManager {
   void FocusOnCategory(const std::string& category);
   void ResetCharacterPosition();
   void SetEyelashAlpha(float alpha) const;
-  bool HitsObject(const Ref<SceneObject>& object, Vec2 screenPosition) const;
   void PaintUnderTip();
   void NodOrTurn(const DragGesture& gesture);
   void StopPalyOperationAnimation(const ZuliRoleIdleAnim& clip);

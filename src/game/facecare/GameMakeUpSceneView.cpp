@@ -161,16 +161,6 @@ void GameMakeUpSceneManager::PlayNodBack(const ZuliRoleIdleAnim& clip) {
 
 // Painting
 
-bool GameMakeUpSceneManager::HitsObject(const Ref<SceneObject>& object, Vec2 screenPosition) const {
-  const auto camera = Camera::Main();
-  if (!object || !camera) return false;
-  const Ray ray = camera->ScreenRay(screenPosition);
-  for (const auto& collider : object->GetComponents<Collider>()) {
-    if (collider->Raycast(ray)) return true;
-  }
-  return false;
-}
-
 // One ray through the tip; its hit on her face paints there. Hits on anything else leave the stroke open.
 void GameMakeUpSceneManager::PaintUnderTip() {
   const auto camera = Camera::Main();

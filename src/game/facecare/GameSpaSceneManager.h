@@ -162,7 +162,6 @@ class GameSpaSceneManager final : public GameFaceCareSceneManager {
     bool ownStripRule = false;
   };
   void HandlePropDrag(const DragGesture& pDragGesture, const PropDragHooks& hooks);
-  bool HitsObject(const Ref<SceneObject>& object, Vec2 screenPosition) const;
   Vec3 FingerPoint(Vec2 screenPosition, float depth) const;
   std::optional<Vec2> CastTipRay() const;
   void BackToRest() const;

@@ -43,16 +43,6 @@ void PlayFromStart(const Ref<AudioSource>& sound) {
 
 // Helpers
 
-bool GameSpaSceneManager::HitsObject(const Ref<SceneObject>& object, Vec2 screenPosition) const {
-  const auto camera = Camera::Main();
-  if (!object || !camera) return false;
-  const Ray ray = camera->ScreenRay(screenPosition);
-  for (const auto& collider : object->GetComponents<Collider>()) {
-    if (collider->Raycast(ray)) return true;
-  }
-  return false;
-}
-
 Vec3 GameSpaSceneManager::FingerPoint(Vec2 screenPosition, float depth) const {
   return mMainCamera ? ZuliGlobalDefs::GetWorldPos(*mMainCamera, screenPosition, depth) : Vec3{0, 0, depth};
 }

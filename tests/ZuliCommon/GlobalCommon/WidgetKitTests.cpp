@@ -21,7 +21,7 @@ class WidgetKit : public WorldTest {
     return object->AddComponent<Button>();
   }
   Ref<Sprite> AddSprite(const Ref<SceneObject>& object, const std::string& name) {
-    const auto sprite = object->AddComponent<Sprite>();
+    auto sprite = object->AddComponent<Sprite>();
     sprite->SetSpriteAtlas(atlas);
     sprite->SetSpriteName(name);
     return sprite;

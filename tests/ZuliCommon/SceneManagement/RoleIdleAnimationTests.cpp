@@ -20,6 +20,7 @@ ZuliRoleIdleAnim ClipNamed(std::string name) { return std::make_shared<ZuliRoleI
 
 std::vector<ZuliRoleIdleAnim> ClipsNamed(const std::vector<std::string>& names) {
   std::vector<ZuliRoleIdleAnim> clips;
+  clips.reserve(names.size());
   for (const auto& name : names) clips.push_back(ClipNamed(name));
   return clips;
 }

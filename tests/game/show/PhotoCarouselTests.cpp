@@ -193,7 +193,7 @@ TEST(PhotoCameraSlot, TurnsThePictureOverForLandscapeRightAndForAReversedCamera)
   for (const Case& c :
        {Case{ScreenOrientation::LandscapeLeft, false, 1}, Case{ScreenOrientation::LandscapeRight, false, -1},
         Case{ScreenOrientation::LandscapeRight, true, 1}, Case{ScreenOrientation::LandscapeLeft, true, -1}}) {
-    for (const Vec3 scale : {Vec3{1, 1, 1}, Vec3{-1, -1, 1}}) {
+    for (const Vec3& scale : {Vec3{1, 1, 1}, Vec3{-1, -1, 1}}) {
       const Vec3 turned = CameraSlotScale(scale, c.orientation, c.reversed);
       EXPECT_EQ(turned, Vec3(c.sign, c.sign, 1)) << static_cast<int>(c.orientation) << c.reversed;
     }

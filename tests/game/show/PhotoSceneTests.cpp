@@ -103,7 +103,7 @@ class PhotoCameraFailureTest : public WorldTest {
   }
 
   Ref<GamePhotoSceneBgController> Controller() {
-    const auto controller = Spawn<GamePhotoSceneBgController>();
+    auto controller = Spawn<GamePhotoSceneBgController>();
     const auto root = SceneObject::Create("background root");
     controller->SetUp(Resources().Find<Template>("slot"), Ref<Transform>(&root->Trans()), nullptr, nullptr);
     controller->InitCameraBackground();
