@@ -91,6 +91,8 @@ class GamePluginManager final : public Component {
   void ShareContentCancelledByUser() { ShareContentCancelled(); }
   // The answer tells whether the gate was passed.
   Routine ShowParentalGate(Answer ended);
+  // Sets `passed` at once where the parental gate is off, and otherwise once the gate has been answered.
+  Routine PassParentalGate(std::shared_ptr<bool> passed);
 
   ProcessResult Outcome() const { return mProcessResult; }
 

@@ -186,6 +186,13 @@ void GamePluginManager::ShareContentFailed(const std::string& error) {
   mProcessResultInfo = error;
 }
 
+Routine GamePluginManager::PassParentalGate(std::shared_ptr<bool> passed) {
+  *passed = !IsParentalGateEnabled();
+  if (*passed) co_return;
+  Routine gate = ShowParentalGate([passed](bool verified) { *passed = verified; });
+  co_await gate;
+}
+
 Routine GamePluginManager::ShowParentalGate(Answer ended) {
   ResetOutcome();
   co_await NextFrame();

@@ -179,13 +179,10 @@ bool GameMainSceneManager::ProcessButtonClick(const IGameUIButtonIdentifier& but
 Routine GameMainSceneManager::VerifyParentalGateAndProcessAction(std::function<void()> action) {
   if (!action) co_return;
   mPlayStatus = PlayStatus::VerifyParentalGate;
-  const auto plugins = GamePluginManager::ShareManager();
-  auto verified = std::make_shared<bool>(!plugins->IsParentalGateEnabled());
-  if (!*verified) {
-    Routine gate = plugins->ShowParentalGate([verified](bool passed) { *verified = passed; });
-    co_await gate;
-  }
-  if (*verified) action();
+  const auto passed = std::make_shared<bool>(false);
+  Routine gate = GamePluginManager::ShareManager()->PassParentalGate(passed);
+  co_await gate;
+  if (*passed) action();
   mPlayStatus = PlayStatus::Play;
 }
 

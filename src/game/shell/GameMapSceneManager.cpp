@@ -176,12 +176,9 @@ Routine GameMapSceneManager::TransitionEnterScene(GameSceneId pEnterSceneId, Ref
 Routine GameMapSceneManager::VerifyParentalGateAndProcessAction(std::function<void()> pAction) {
   if (!pAction) co_return;
   mPlayStatus = PlayStatus::VerifyParentalGate;
-  const auto plugins = GamePluginManager::ShareManager();
-  auto passed = std::make_shared<bool>(!plugins->IsParentalGateEnabled());
-  if (!*passed) {
-    Routine gate = plugins->ShowParentalGate([passed](bool verified) { *passed = verified; });
-    co_await gate;
-  }
+  const auto passed = std::make_shared<bool>(false);
+  Routine gate = GamePluginManager::ShareManager()->PassParentalGate(passed);
+  co_await gate;
   if (*passed) pAction();
   mPlayStatus = PlayStatus::Play;
 }

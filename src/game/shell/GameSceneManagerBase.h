@@ -68,4 +68,16 @@ class GameSceneManagerBase : public ZuliSceneManagerBase {
   GameSceneId mSceneId = GameSceneId::Non;
 };
 
+// Keeps one manager of a kind while its scene runs: a second one destroys itself. Answers whether `manager` is the
+// one that is kept.
+template <class Manager>
+bool KeepOnlyOne(Ref<Manager>& registered, Manager* manager) {
+  if (registered && registered.Get() != manager) {
+    Destroy(Ref<Component>(manager));
+    return false;
+  }
+  registered = manager;
+  return true;
+}
+
 }  // namespace glimmora

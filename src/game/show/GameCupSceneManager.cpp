@@ -105,12 +105,7 @@ void GameCupSceneManager::Describe(Fields& fields) {
 void GameCupSceneManager::SetMainController(IZuliSceneManagerController* controller) {
   GameSceneManagerBase::SetMainController(controller);
   if (!mGameMainController) return;
-  auto& registered = World::Current().Shared<Registration>().manager;
-  if (registered && registered.Get() != this) {
-    Destroy(Ref<Component>(this));
-    return;
-  }
-  registered = this;
+  if (!KeepOnlyOne(World::Current().Shared<Registration>().manager, this)) return;
   mCharacterRootTrans = mGameMainController->SceneCharacterRootTrans();
   mCharacterTrans = mGameMainController->SceneCharacterTrans();
   mSceneRotTrans = mGameMainController->SceneRootTrans();

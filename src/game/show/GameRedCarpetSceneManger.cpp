@@ -65,12 +65,7 @@ void GameRedCarpetSceneManger::Describe(Fields& fields) {
 void GameRedCarpetSceneManger::SetMainController(IZuliSceneManagerController* controller) {
   GameSceneManagerBase::SetMainController(controller);
   if (!mGameMainController) return;
-  auto& registered = World::Current().Shared<Registration>().manager;
-  if (registered && registered.Get() != this) {
-    Destroy(Ref<Component>(this));
-    return;
-  }
-  registered = this;
+  if (!KeepOnlyOne(World::Current().Shared<Registration>().manager, this)) return;
   mSceneRootTrans = mGameMainController->SceneRootTrans();
   mCharacterRootTrans = mGameMainController->SceneCharacterRootTrans();
   mCharacterTrans = mGameMainController->SceneCharacterTrans();

@@ -201,15 +201,14 @@ void GameRedCarpetSceneManger::GiveIdleSet(const std::shared_ptr<ZuliRoleIdleAni
 
 Routine GameRedCarpetSceneManger::ShowAd() {
   const auto facade = GamePluginManager::ShareManager();
-  auto verified = std::make_shared<bool>(!facade->IsParentalGateEnabled());
-  if (!*verified) {
-    ZuliAdController::AdPaused() = true;
-    std::function<void(bool)> answer = [verified](bool passed) { *verified = passed; };
-    auto gate = facade->ShowParentalGate(answer);
-    co_await gate;
-    ZuliAdController::AdPaused() = false;
-  }
-  if (*verified) ZuliAdController::TouchAd();
+  // The billboard holds still while the gate asks.
+  const bool asking = facade->IsParentalGateEnabled();
+  if (asking) ZuliAdController::AdPaused() = true;
+  const auto passed = std::make_shared<bool>(false);
+  Routine gate = facade->PassParentalGate(passed);
+  co_await gate;
+  if (asking) ZuliAdController::AdPaused() = false;
+  if (*passed) ZuliAdController::TouchAd();
 }
 
 bool GameRedCarpetSceneManger::AllowSceneTouch() {

@@ -85,13 +85,10 @@ Routine GameScreenshotCapture::ShareContentByButton(GameButtonId buttonId) {
 }
 
 Routine GameScreenshotCapture::VerifyParentalGateAndShareContentByButton(GameButtonId buttonId) {
-  auto verified = std::make_shared<bool>(!mPluginManager->IsParentalGateEnabled());
-  if (!*verified) {
-    std::function<void(bool)> answer = [verified](bool passed) { *verified = passed; };
-    auto gate = mPluginManager->ShowParentalGate(answer);
-    co_await gate;
-  }
-  if (!*verified) co_return;
+  const auto passed = std::make_shared<bool>(false);
+  Routine gate = mPluginManager->PassParentalGate(passed);
+  co_await gate;
+  if (!*passed) co_return;
   auto share = ShareByButton(buttonId);
   co_await share;
 }
