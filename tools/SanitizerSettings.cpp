@@ -12,6 +12,9 @@ const char* __lsan_default_suppressions() {
          "leak:libphysfs.so\n";
 }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
+// The leak checker's record of the dynamic thread storage that the GL driver's libraries hold can be out of date by the
+// time it stops the threads, and reading it then crashes the checker itself. That storage is the driver's alone.
+const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 // GLib and GStreamer synchronise their threads in ways that the sanitizer does not see.
 const char* __tsan_default_suppressions() {
