@@ -1,6 +1,7 @@
 #include "playtest/FaceCareSteps.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ZuliCommon/DressOrganization/ZuliDressController.h"
 #include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
@@ -29,8 +30,7 @@
 namespace glimmora {
 namespace {
 
-// The search for where a place of the face shows: a coarse grid, then finer ones around the best point.
-constexpr float kCoarseStep = 12;
+// How near to a place of the face's texture a point of it must lie to stand for it.
 constexpr float kNearEnoughUv = 0.004f;
 // Scrolling a bar to bring a button into reach.
 constexpr int kScrollAttempts = 6;
@@ -82,51 +82,58 @@ struct FaceHit {
   Vec3 world;
 };
 
-// Where the face's texel at `uv` shows on the screen, searched by rays from the camera.
+// The point of the triangle `a b c` nearest to `p`, as the weights of `b` and `c`.
+Vec2 NearestWeights(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+  const Vec2 ab = b - a, ac = c - a, ap = p - a;
+  const float area = ab.x * ac.y - ab.y * ac.x;
+  if (area == 0) return Vec2(-1);
+  const Vec2 inside(ap.x * ac.y - ap.y * ac.x, ab.x * ap.y - ab.y * ap.x);
+  if (const Vec2 weights = inside / area; weights.x >= 0 && weights.y >= 0 && weights.x + weights.y <= 1) {
+    return weights;
+  }
+  // Outside, the nearest point lies on one of the edges.
+  const auto along = [&](Vec2 from, Vec2 to) {
+    return std::clamp(glm::dot(p - from, to - from) / glm::dot(to - from, to - from), 0.f, 1.f);
+  };
+  const float onAb = along(a, b), onAc = along(a, c), onBc = along(b, c);
+  const std::array<Vec2, 3> candidates{Vec2(onAb, 0), Vec2(0, onAc), Vec2(1 - onBc, onBc)};
+  return *std::ranges::min_element(candidates, {},
+                                   [&](Vec2 weights) { return glm::distance(p, a + ab * weights.x + ac * weights.y); });
+}
+
+// Where the face's texel at `uv` shows on the screen: the nearest point of the triangles that lie around it in the
+// texture, the first of them, nearest first, that a ray from the camera meets there.
 FaceHit FacePlaceOf(Vec2 uv) {
   const auto collider = FaceCollider();
   const auto camera = Camera::Main();
-  const auto distance = [&](Vec2 screen) -> std::optional<std::pair<float, RayHit>> {
+  struct Candidate {
+    float distance;
+    Vec3 position;
+  };
+  std::vector<Candidate> candidates;
+  if (const auto& mesh = collider->mesh; mesh && !mesh->uvs.empty()) {
+    const auto& at = mesh->indices;
+    for (size_t i = 0; i + 2 < at.size(); i += 3) {
+      const auto& uvs = mesh->uvs;
+      const Vec2 weights = NearestWeights(uv, uvs[at[i]], uvs[at[i + 1]], uvs[at[i + 2]]);
+      if (weights.x < 0) continue;
+      const auto blend = [&](const auto& values) {
+        return values[at[i]] + (values[at[i + 1]] - values[at[i]]) * weights.x +
+               (values[at[i + 2]] - values[at[i]]) * weights.y;
+      };
+      if (const float distance = glm::distance(blend(uvs), uv); distance <= kNearEnoughUv) {
+        candidates.push_back({distance, blend(mesh->positions)});
+      }
+    }
+  }
+  std::ranges::stable_sort(candidates, {}, &Candidate::distance);
+  for (const Candidate& candidate : candidates) {
+    const Vec2 screen = OnScreen(collider->Trans().TransformPoint(candidate.position));
+    if (screen.x < 0 || screen.y < 0 || screen.x >= ScreenWidth() || screen.y >= ScreenHeight()) continue;
     const auto hit = collider->Raycast(camera->ScreenRay(screen));
-    if (!hit) return std::nullopt;
-    return std::pair{glm::length(hit->textureCoord - uv), *hit};
-  };
-  // Only rays through the box around the face's corners on the screen can hit it: the coarse search keeps to the
-  // points of its grid that lie in there, a step around.
-  Vec2 low(static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight()));
-  Vec2 high(0);
-  if (collider->mesh) {
-    for (const Vec3& corner : collider->mesh->positions) {
-      const Vec2 shown = OnScreen(collider->Trans().TransformPoint(corner));
-      low = glm::min(low, shown);
-      high = glm::max(high, shown);
-    }
+    if (hit && glm::distance(hit->textureCoord, uv) <= kNearEnoughUv) return {screen, hit->point};
   }
-  const auto gridPoint = [](float at) { return std::max(0.f, std::floor(at / kCoarseStep - 1) * kCoarseStep); };
-  const float width = std::min(static_cast<float>(ScreenWidth()), high.x + kCoarseStep);
-  const float height = std::min(static_cast<float>(ScreenHeight()), high.y + kCoarseStep);
-  std::optional<std::pair<float, RayHit>> best;
-  Vec2 bestScreen{0};
-  const auto consider = [&](Vec2 screen) {
-    if (const auto found = distance(screen); found && (!best || found->first < best->first)) {
-      best = found;
-      bestScreen = screen;
-    }
-  };
-  for (float y = gridPoint(low.y); y < height; y += kCoarseStep) {
-    for (float x = gridPoint(low.x); x < width; x += kCoarseStep) consider({x, y});
-  }
-  for (float step = kCoarseStep / 2; best && step >= 0.25f; step /= 2) {
-    // `consider` moves the best point; each finer grid keeps the centre that it started from.
-    const Vec2 around = bestScreen;  // NOLINT(performance-unnecessary-copy-initialization)
-    for (int dy = -2; dy <= 2; ++dy) {
-      for (int dx = -2; dx <= 2; ++dx) consider(around + Vec2(static_cast<float>(dx), static_cast<float>(dy)) * step);
-    }
-  }
-  if (!best || best->first > kNearEnoughUv) {
-    throw StepFailure(fmt::format("the face's place {:.3f} {:.3f} does not show", uv.x, uv.y));
-  }
-  return {bestScreen, best->second.point};
+  throw StepFailure(fmt::format("the face's place {:.3f} {:.3f} does not show", uv.x, uv.y));
 }
 
 std::vector<Vec2> UvsOf(const Step& step, size_t from, size_t to) {
