@@ -14,7 +14,8 @@ namespace {
 constexpr int kWidgetQueue = 1000;
 
 // A widget may move to another layer after it was enabled: before each frame is drawn, every layer that has
-// widgets gets its batcher.
+// widgets gets its batcher. The batches of the frame before go, with the textures that they hold: a batcher that no
+// camera asks for again would otherwise keep the last scene's pictures for good.
 struct Batchers : Tracked {
   Batchers() { World::Current().During(Phase::Layout).Add(this, &Batchers::ServeAll); }
 
@@ -22,7 +23,9 @@ struct Batchers : Tracked {
     LayerMask layers = 0;
     for (const Widget* widget : Roster<Widget>::Members()) layers |= MaskOf(widget->Object().Layer());
     for (int layer = 0; layer < static_cast<int>(byLayer.size()); ++layer) {
-      if ((layers & MaskOf(layer)) != 0 && !byLayer.at(static_cast<size_t>(layer))) WidgetBatcher::Serve(layer);
+      auto& batcher = byLayer.at(static_cast<size_t>(layer));
+      if (batcher) batcher->Forget();
+      if ((layers & MaskOf(layer)) != 0 && !batcher) WidgetBatcher::Serve(layer);
     }
   }
 

@@ -38,6 +38,8 @@ class WidgetBatcher final : public Drawable {
   static void Serve(int layer);
 
   void Submit(DrawList& list) override;
+  // Lets go of the batches of the last frame that it drew.
+  void Forget() { mPainter.Clear(); }
 
  private:
   bool IsFirstFor(const Camera& camera) const;

@@ -121,6 +121,8 @@ void GameDressColorController::ShowColorSlider(bool pShow) {
   }
   mSkinnedMeshRenderer = nullptr;
   mItemData = nullptr;
+  // The palette's sheet is taken again when the slider next shows.
+  mTexture = nullptr;
   if (mUiColorSliderTransition) mUiColorSliderTransition->Disappear();
 }
 

@@ -124,6 +124,7 @@ void GameDressSceneManager::WireSceneButtons(bool wire) {
 }
 
 void GameDressSceneManager::CleanUI() {
+  mNeedMatchedUIAtlas = nullptr;
   if (mIconPanel.UiPanel()) SwitchUiDressIconButtons(nullptr);
   mIconPanel = {};
   if (mCategoryBar.UiPanel()) SwitchDressUiCategoryButtons();

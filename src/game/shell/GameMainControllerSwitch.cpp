@@ -106,6 +106,9 @@ Routine GameMainController::SceneSwitchTransition() {
   if (mCurrSceneManager) Destroy(Ref<SceneObject>(&mCurrSceneManager->Object()));
   mCurrSceneManager = nullptr;
   if (mPluginManager && mPluginManager->ShouldCleanAssetsAfterSceneExited()) {
+    // A clean-up that is already running may have looked before the old scene went: the switch lets it end and
+    // runs its own, so that the old scene's assets are gone before the next scene loads its own.
+    while (ZuliGlobalDefs::AssetIsCleaning()) co_await EndOfFrame();
     Routine clean = ZuliGlobalDefs::CleanUnusedAssets();
     co_await clean;
   }
