@@ -130,5 +130,17 @@ TEST_F(WidgetDrawing, WidgetsOfOneTextureShareABatch) {
   EXPECT_TRUE(Shows(shot, yellow.x, yellow.y, {1, 1, 0, 1}));
 }
 
+// Once its widgets are gone, a picture of the last frame drawn is not kept alive by the batches of that frame.
+TEST_F(WidgetDrawing, LetsGoOfTheLastDrawnPicturesBeforeTheNextFrame) {
+  auto atlas = FourColours();
+  const std::weak_ptr<Texture> sheet = atlas->Sheet();
+  const auto sprite = AddSprite("red", {0, 0}, {100, 100});
+  sprite->SetSpriteAtlas(std::move(atlas));
+  EXPECT_TRUE(Shows(Shot(), 100, 50, kRed));
+  Destroy(Ref<SceneObject>(&sprite->Object()));
+  RunFrames(2);
+  EXPECT_TRUE(sheet.expired());
+}
+
 }  // namespace
 }  // namespace glimmora
