@@ -79,9 +79,13 @@ def skin():
     return as_picture(np.dstack([canvas.premultiplied[..., :3], 1 - shine]))
 
 
+# Brows are soft strokes: half the skin's texels hold them as well, at a quarter of the memory.
+BROW_TEXELS = 512
+
+
 def brows(shape):
     line, widths = BROWS[shape]
-    canvas = Canvas()
+    canvas = Canvas(texels=BROW_TEXELS)
     fade_in = smoothstep(line[0][0] - 1.5, line[0][0] + 5, abs(canvas.x))
     canvas.paint(canvas.area(both_sides(stroke(line, widths)), 0.14) * fade_in, BROW_COLOR, 0.95)
     return canvas.picture()

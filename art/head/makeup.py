@@ -134,10 +134,12 @@ def _kitten(canvas):
     _stickers(canvas, heart_outline(48) * (1, 0.8), [(0, 576.6, 3.6, 0, ROSE)])
 
 
+# A face painting's stickers are broad shapes, which half the skin's texels draw cleanly.
+PAINTING_TEXELS = 512
 PAINTINGS = {"hearts": _hearts, "stars": _stars, "daisies": _daisies, "rainbows": _rainbows, "kitten": _kitten}
 
 
 def painting(name):
-    canvas = Canvas()
+    canvas = Canvas(texels=PAINTING_TEXELS)
     PAINTINGS[name](canvas)
     return canvas.picture()

@@ -60,6 +60,8 @@ def write_atlas(out: Path, name, sprites, scale=UI_SCALE):
         if isinstance(sprite, Sprite) and sprite.border:
             entries[key]["border"] = [round(side * scale) for side in sprite.border]
     svg.save(sheet, out / f"{name}_sheet.png")
+    # Widgets show their sprites near their own size, where mip maps would only cost a third more memory.
+    (out / f"{name}_sheet.texture.json").write_text(json.dumps({"mipmaps": False}))
     description = {"texture": f"{name}_sheet", "scale": scale, "sprites": entries}
     (out / f"{name}.atlas.json").write_text(json.dumps(description))
 
