@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "game/dress/GameUIDressCategoryFrameSpriteButton.h"
 
 namespace glimmora {
 
@@ -10,11 +11,6 @@ class Atlas;
 class Grid;
 class Panel;
 class Template;
-class GameUIDressCategoryFrameSpriteButton;
-
-namespace ZuliCommon::DressOrganization {
-class ZuliUIDressCategoryData;
-}  // namespace ZuliCommon::DressOrganization
 
 // The bar of category buttons of a wardrobe scene, with the one selected button whose category is the current one.
 class GameDressCategoryBar {
@@ -33,6 +29,22 @@ class GameDressCategoryBar {
                         UICategory* category) const;
   // Puts the panel back at its place and lays the buttons out at once.
   void Arrange() const;
+  // Replaces the buttons with one for each category, whose clicks and presses go to the scene, and selects the one
+  // of `current`, which becomes its button's category.
+  template <class Scene, class Clicked, class Pressed>
+  void ShowCategories(const std::vector<UICategory*>& categories, const std::shared_ptr<Template>& buttonTemplate,
+                      const std::shared_ptr<Atlas>& atlas, UICategory*& current, Scene* scene, Clicked clicked,
+                      Pressed pressed) {
+    RemoveButtons();
+    for (UICategory* category : categories) {
+      const auto button = AddButton(buttonTemplate, atlas, category);
+      if (!button) continue;
+      button->onWidgetClicked.Add(scene, clicked);
+      button->onWidgetPressed.Add(scene, pressed);
+      if (category == current) current = SwitchUICategoryButton(button);
+    }
+    Arrange();
+  }
   std::vector<Ref<Button>> Buttons() const;
 
   // Deselects the selected button and selects the given one, which may be none. Answers the new current category.

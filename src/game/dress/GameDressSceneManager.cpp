@@ -137,10 +137,7 @@ bool GameDressSceneManager::ProcessButtonClick(const IGameUIButtonIdentifier& bu
 // Steps
 
 GameDressUICategoryStepData* GameDressSceneManager::CurrentStep() {
-  const int index = mCurrDressUICategoryStepIndex;
-  if (index < 0 || index >= static_cast<int>(mDressUICategoryStepDatas.size())) return nullptr;
-  auto& step = mDressUICategoryStepDatas[static_cast<size_t>(index)];
-  return step ? &*step : nullptr;
+  return StepAt(mDressUICategoryStepDatas, mCurrDressUICategoryStepIndex);
 }
 
 void GameDressSceneManager::SwitchDressUICategoryStep(bool pToNext) {

@@ -178,17 +178,15 @@ void GameDressSceneManager::SwitchUiDressIconButtons(UICategory* pUICategoryData
 }
 
 void GameDressSceneManager::SwitchDressUiCategoryButtons() {
-  mCategoryBar.RemoveButtons();
   const auto* step = CurrentStep();
-  if (!step) return;
-  for (auto* category : step->AvailableUICategoryDatas().value_or(std::vector<UICategory*>{})) {
-    const auto button = mCategoryBar.AddButton(uiCategoryButtonObjectTemplate, mNeedMatchedUIAtlas, category);
-    if (!button) continue;
-    button->onWidgetClicked.Add(this, &GameDressSceneManager::OnDressCategoryButtonClicked);
-    button->onWidgetPressed.Add(this, &GameDressSceneManager::OnDressCategoryButtonPressed);
-    if (category == mCurrUICategoryData) mCurrUICategoryData = mCategoryBar.SwitchUICategoryButton(button);
+  if (!step) {
+    mCategoryBar.RemoveButtons();
+    return;
   }
-  mCategoryBar.Arrange();
+  mCategoryBar.ShowCategories(step->AvailableUICategoryDatas().value_or(std::vector<UICategory*>{}),
+                              uiCategoryButtonObjectTemplate, mNeedMatchedUIAtlas, mCurrUICategoryData, this,
+                              &GameDressSceneManager::OnDressCategoryButtonClicked,
+                              &GameDressSceneManager::OnDressCategoryButtonPressed);
 }
 
 void GameDressSceneManager::RefreshCategoryItems() {

@@ -58,4 +58,11 @@ class GameDressUICategoryStepData {
   OrderedMap<UICategory*, ItemList> mAvailableIconItemDatas;
 };
 
+// The step at the index, if one is built there.
+inline GameDressUICategoryStepData* StepAt(std::vector<std::optional<GameDressUICategoryStepData>>& steps, int index) {
+  if (index < 0 || index >= static_cast<int>(steps.size())) return nullptr;
+  auto& step = steps[static_cast<size_t>(index)];
+  return step ? &*step : nullptr;
+}
+
 }  // namespace glimmora

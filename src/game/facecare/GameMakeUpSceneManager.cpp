@@ -168,10 +168,7 @@ void GameMakeUpSceneManager::CleanUI() {
 // Steps
 
 GameDressUICategoryStepData* GameMakeUpSceneManager::CurrentStep() {
-  const int index = mCurrDressUICategoryStepIndex;
-  if (index < 0 || index >= static_cast<int>(mDressUICategoryStepDatas.size())) return nullptr;
-  auto& step = mDressUICategoryStepDatas[static_cast<size_t>(index)];
-  return step ? &*step : nullptr;
+  return StepAt(mDressUICategoryStepDatas, mCurrDressUICategoryStepIndex);
 }
 
 void GameMakeUpSceneManager::SwitchDressUICategoryStep(bool pToNext) {
@@ -215,17 +212,15 @@ void GameMakeUpSceneManager::HidePanelForRebuild(bool rebuildBar) {
 }
 
 void GameMakeUpSceneManager::SwitchDressUiCategoryButtons() {
-  mCategoryBar.RemoveButtons();
   const auto* step = CurrentStep();
-  if (!step) return;
-  for (auto* category : step->AvailableUICategoryDatas().value_or(std::vector<UICategory*>{})) {
-    const auto button = mCategoryBar.AddButton(uiCategoryButtonObjectTemplate, mNeedMatchedUIAtlas, category);
-    if (!button) continue;
-    button->onWidgetClicked.Add(this, &GameMakeUpSceneManager::OnDressCategoryButtonClicked);
-    button->onWidgetPressed.Add(this, &GameMakeUpSceneManager::OnDressCategoryButtonPressed);
-    if (category == mCurrUICategoryData) mCurrUICategoryData = mCategoryBar.SwitchUICategoryButton(button);
+  if (!step) {
+    mCategoryBar.RemoveButtons();
+    return;
   }
-  mCategoryBar.Arrange();
+  mCategoryBar.ShowCategories(step->AvailableUICategoryDatas().value_or(std::vector<UICategory*>{}),
+                              uiCategoryButtonObjectTemplate, mNeedMatchedUIAtlas, mCurrUICategoryData, this,
+                              &GameMakeUpSceneManager::OnDressCategoryButtonClicked,
+                              &GameMakeUpSceneManager::OnDressCategoryButtonPressed);
 }
 
 std::shared_ptr<Template> GameMakeUpSceneManager::IconTemplateOf(const std::string& category) const {
