@@ -1,5 +1,6 @@
 """Backdrops are drawn in UI units, with x = 0 in the middle of the screen and y from 0 at its top to 768."""
 
+import json
 import random
 
 from art.kit import svg
@@ -16,7 +17,9 @@ FEET_Y = 647
 
 
 def write(file, drawing, view, scale=SHARP):
+    """A backdrop fills the screen at about its own size or larger, so it needs no mip maps."""
     svg.save(svg.render(drawing, view, scale), file)
+    (file.parent / f"{file.stem}.texture.json").write_text(json.dumps({"mipmaps": False}))
 
 
 def band(top, bottom, fill, **attributes):
