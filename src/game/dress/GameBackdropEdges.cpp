@@ -10,13 +10,12 @@ using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
 
 namespace {
 
-constexpr Vec3 kBackdropScale{1.2f, 1, 1};
 constexpr Vec3 kBackdropPosition{0.1f, 0, 0};
 
 }  // namespace
 
 void GameBackdropEdges::PlaceBackdrop(TextureWidget& picture) {
-  picture.Trans().SetLocalScale(kBackdropScale);
+  picture.Trans().SetLocalScale(kScale);
   ZuliGlobalDefs::NormalizeUITextureUVRect(picture, false);
   picture.Trans().SetLocalPosition(kBackdropPosition);
 }
@@ -28,6 +27,16 @@ std::pair<Vec3, Vec3> GameBackdropEdges::EdgePoints() const {
   const Ref<Transform> parent = trans.Parent();
   const auto toWorld = [&](Vec3 local) { return parent ? parent->TransformPoint(local) : local; };
   return {toWorld(place + Vec3{0, h, 0}), toWorld(place - Vec3{0, h, 0})};
+}
+
+void GameBackdropEdges::Show(const Ref<TextureWidget>& picture, const Ref<Camera>& camera) {
+  if (picture) PlaceBackdrop(*picture);
+  Record(picture, camera);
+}
+
+void GameBackdropEdges::Clean() {
+  if (mPicture) DestroyNow(Ref<SceneObject>(&mPicture->Object()));
+  mPicture = nullptr;
 }
 
 void GameBackdropEdges::Record(const Ref<TextureWidget>& picture, const Ref<Camera>& camera) {

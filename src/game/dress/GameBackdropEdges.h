@@ -13,13 +13,20 @@ class GameBackdropEdges {
  public:
   // The share of the picture's height whose edges stay in view.
   static constexpr float kEdgeRatio = 0.9f;
+  // The backdrop stands nearer than a scene's own background, by this share of its distance.
+  static constexpr float kDistanceShare = 1.5f;
+  // Its size against the view.
+  static constexpr Vec3 kScale{1.2f, 1, 1};
 
   // Stretches the picture a little wider than the view, crops its texture to fill it and moves it a little aside.
   static void PlaceBackdrop(TextureWidget& picture);
 
+  // Takes the picture, if any, as the backdrop: places it and records its edges.
+  void Show(const Ref<TextureWidget>& picture, const Ref<Camera>& camera);
+  // Destroys the picture and forgets it.
+  void Clean();
   // Remembers where the edge lines are on the screen now.
   void Record(const Ref<TextureWidget>& picture, const Ref<Camera>& camera);
-  void Forget() { mPicture = nullptr; }
   // Moves the root up or down so that neither edge line comes inside its recorded place.
   void Fit(Transform& root) const;
 

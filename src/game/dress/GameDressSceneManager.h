@@ -15,7 +15,6 @@ namespace glimmora {
 class AutoYaw;
 class GameData;
 class GameDressColorController;
-class TextureWidget;
 class UIRootDressContainer;
 class ZuliRoleIdleAnimationPlayer;
 
@@ -140,7 +139,6 @@ class GameDressSceneManager final : public GameSceneManagerBase {
   Ref<Transform> mCharacterTrans;
   Ref<ZuliRoleIdleAnimationPlayer> mCharacterAnimationPlayer;
   GameDressColorController* mDressColorController = nullptr;
-  Ref<TextureWidget> mBackground;
   std::shared_ptr<Atlas> mNeedMatchedUIAtlas;
   Ref<Transition> mUiDressCategoryTransition;
   GameDressCategoryBar mCategoryBar;

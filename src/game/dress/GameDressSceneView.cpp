@@ -22,7 +22,6 @@ using ZuliCommon::GlobalCommon::ZuliGlobalDefs;
 namespace {
 
 constexpr Vec3 kCharacterRootPlace{0, -0.06f, 0};
-constexpr float kBackgroundDistanceShare = 1.5f;
 constexpr float kForwardTiltDegrees = 10;
 constexpr float kLargestZoom = 6;
 
@@ -30,21 +29,17 @@ constexpr float kLargestZoom = 6;
 
 void GameDressSceneManager::InitBackgroundDistance() {
   GameSceneManagerBase::InitBackgroundDistance();
-  mBackgroundDistance /= kBackgroundDistanceShare;
+  mBackgroundDistance /= GameBackdropEdges::kDistanceShare;
 }
 
 void GameDressSceneManager::InitBackground() {
   GameSceneManagerBase::InitBackground();
-  mBackground = GenerateBackgroundUiTexture({1.2f, 1, 1}, 0, nullptr, backgroundResourceName);
-  if (!mBackground) return;
-  GameBackdropEdges::PlaceBackdrop(*mBackground);
-  mBackgroundEdges.Record(mBackground, mMainCamera);
+  mBackgroundEdges.Show(GenerateBackgroundUiTexture(GameBackdropEdges::kScale, 0, nullptr, backgroundResourceName),
+                        mMainCamera);
 }
 
 void GameDressSceneManager::CleanBackground() {
-  if (mBackground) DestroyNow(Ref<SceneObject>(&mBackground->Object()));
-  mBackground = nullptr;
-  mBackgroundEdges.Forget();
+  mBackgroundEdges.Clean();
   GameSceneManagerBase::CleanBackground();
 }
 
@@ -85,7 +80,7 @@ void GameDressSceneManager::MakeCharacterFaceToCamera() {
 }
 
 void GameDressSceneManager::FitToBackgroundEdges() {
-  if (mBackground && mContentRootTrans) mBackgroundEdges.Fit(*mContentRootTrans);
+  if (mContentRootTrans) mBackgroundEdges.Fit(*mContentRootTrans);
 }
 
 void GameDressSceneManager::StartFocus(Vec3 position, Vec3 scale, float angle) {

@@ -24,7 +24,6 @@ namespace {
 
 constexpr Vec3 kCharacterRootPlace{0.2f, -3.2f, 0};
 constexpr Vec3 kCharacterRootScale{6, 6, 6};
-constexpr float kBackgroundDistanceShare = 1.5f;
 
 }  // namespace
 
@@ -65,18 +64,17 @@ void GameRoleSceneManager::InitSceneElementTypes() {
 
 void GameRoleSceneManager::InitBackgroundDistance() {
   GameSceneManagerBase::InitBackgroundDistance();
-  mBackgroundDistance /= kBackgroundDistanceShare;
+  mBackgroundDistance /= GameBackdropEdges::kDistanceShare;
 }
 
 void GameRoleSceneManager::InitBackground() {
   GameSceneManagerBase::InitBackground();
-  mBackground = GenerateBackgroundUiTexture({1.2f, 1, 1}, 0, nullptr, backgroundResourceName);
-  if (mBackground) GameBackdropEdges::PlaceBackdrop(*mBackground);
+  mBackgroundEdges.Show(GenerateBackgroundUiTexture(GameBackdropEdges::kScale, 0, nullptr, backgroundResourceName),
+                        mMainCamera);
 }
 
 void GameRoleSceneManager::CleanBackground() {
-  if (mBackground) DestroyNow(Ref<SceneObject>(&mBackground->Object()));
-  mBackground = nullptr;
+  mBackgroundEdges.Clean();
   GameSceneManagerBase::CleanBackground();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/dress/GameBackdropEdges.h"
 #include "game/dress/GameTurnOrNodDrag.h"
 #include "game/shell/GameSceneManagerBase.h"
 
@@ -7,7 +8,6 @@ namespace glimmora {
 
 class GameData;
 class Slider;
-class TextureWidget;
 class ZuliRoleIdleAnimationPlayer;
 
 namespace ZuliCommon::DressOrganization {
@@ -65,7 +65,7 @@ class GameRoleSceneManager final : public GameSceneManagerBase {
   Ref<Transform> mCharacterRootTrans;
   Ref<Transform> mCharacterTrans;
   Ref<ZuliRoleIdleAnimationPlayer> mCharacterAnimationPlayer;
-  Ref<TextureWidget> mBackground;
+  GameBackdropEdges mBackgroundEdges;
   std::vector<Ref<Slider>> mUiSliders;
   GameTurnOrNodDrag mDrag;
   Rect uiRect;

@@ -22,7 +22,6 @@ using ZuliCommon::GlobalCommon::ZuliPlatformSpecialSettings;
 namespace {
 
 // The background stands nearer than in the other scenes, by this share.
-constexpr float kBackgroundDistanceShare = 1.5f;
 
 }  // namespace
 
@@ -78,26 +77,22 @@ bool GameFaceCareSceneManager::ProcessScenePinchAfterBase(const PinchGesture& ge
 
 void GameFaceCareSceneManager::InitBackgroundDistance() {
   GameSceneManagerBase::InitBackgroundDistance();
-  mBackgroundDistance /= kBackgroundDistanceShare;
+  mBackgroundDistance /= GameBackdropEdges::kDistanceShare;
 }
 
 void GameFaceCareSceneManager::InitBackground() {
   GameSceneManagerBase::InitBackground();
-  mBackground = GenerateBackgroundUiTexture({1.2f, 1, 1}, 0, nullptr, backgroundResourceName);
-  if (!mBackground) return;
-  GameBackdropEdges::PlaceBackdrop(*mBackground);
-  mBackgroundEdges.Record(mBackground, mMainCamera);
+  mBackgroundEdges.Show(GenerateBackgroundUiTexture(GameBackdropEdges::kScale, 0, nullptr, backgroundResourceName),
+                        mMainCamera);
 }
 
 void GameFaceCareSceneManager::CleanBackground() {
-  if (mBackground) DestroyNow(Ref<SceneObject>(&mBackground->Object()));
-  mBackground = nullptr;
-  mBackgroundEdges.Forget();
+  mBackgroundEdges.Clean();
   GameSceneManagerBase::CleanBackground();
 }
 
 void GameFaceCareSceneManager::FitToBackgroundEdges() {
-  if (mBackground && mCharacterRootTrans) mBackgroundEdges.Fit(*mCharacterRootTrans);
+  if (mCharacterRootTrans) mBackgroundEdges.Fit(*mCharacterRootTrans);
 }
 
 // The UI and the face

@@ -10,7 +10,6 @@ namespace glimmora {
 
 class Atlas;
 class GameData;
-class TextureWidget;
 
 namespace ZuliCommon::DressOrganization {
 class ZuliDressAssetManager;
@@ -59,7 +58,6 @@ class GameFaceCareSceneManager : public GameSceneManagerBase {
   Ref<Transform> mCharacterRootTrans;
   Ref<Transform> mCharacterTrans;
   Ref<Transform> mPropRootTrans;
-  Ref<TextureWidget> mBackground;
   GameBackdropEdges mBackgroundEdges;
   std::shared_ptr<Atlas> mNeedMatchedUIAtlas;
 };
