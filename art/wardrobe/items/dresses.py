@@ -13,6 +13,9 @@ from art.wardrobe.tailor.skirts import Skirt, tiers
 
 dress = partial(garment, category="dress")
 
+# A long gown ends above the ankle, so that her shoes show under it.
+ANKLE = 64
+
 
 def party_dress():
     skirt = Skirt(222, 88, fullness=0.6)
@@ -22,7 +25,7 @@ def party_dress():
 
 def ball_gown():
     top = bodices.off_the_shoulder()
-    under = Skirt(22, 128, fullness=0.8, fold_depth=12)
+    under = Skirt(ANKLE, 128, fullness=0.8, fold_depth=12)
     swags = Skirt(205, 114, fullness=0.75, folds=8, fold_depth=7, scallop=42, layer=1)
     return [
         top,
@@ -86,7 +89,7 @@ def rainbow_dress():
 
 def starry_gown():
     top = bodice(bodices.VEE, bodices.ELBOW_LENGTH)
-    skirt = Skirt(26, 108, fullness=0.35, fold_depth=13)
+    skirt = Skirt(ANKLE, 108, fullness=0.35, fold_depth=13)
     return [
         top,
         piping(top, c.GOLD, between=bodices.NECKLINES),
