@@ -93,7 +93,7 @@ CATEGORIES = {
     "body": Category(WHOLE_FIGURE),
     "face": Category(FACE_CARE),
     # Dressing up
-    "tops": Category(centred(0.55, 2.1), weight=3),
+    "tops": Category(centred(0.5, 1.35), weight=3),
     "dress": Category(WHOLE_FIGURE, weight=8, optional=0.3, poses=DRESS_POSES),
     "pants": Category(WHOLE_FIGURE, weight=3, poses=TROUSER_POSES),
     "skirt": Category(WHOLE_FIGURE, weight=3, poses=SKIRT_POSES),
