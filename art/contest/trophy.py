@@ -3,6 +3,7 @@
 import numpy as np
 
 from art.bake import job
+from art.heroine.clips.show import KISS_SECONDS
 from art.kit.gltf import Clip, Node
 from art.kit.mesh import merge, spline, torus, tube
 from art.kit.palette import GOLD, ROSE, VIOLET, WHITE, light
@@ -42,9 +43,11 @@ def _cup():
 
 def _ceremony():
     times = key_times(CEREMONY_SECONDS)
-    tracks = [
-        eased("cup", "translation", {0: (0, 0.95, 0.16), 1.0: (0, 0.42, 0.11), CEREMONY_SECONDS: (0, 0.42, 0.11)}),
-    ]
+    # She takes it in both hands, then keeps it in her left when her right goes to her lips to blow the kiss.
+    both_hands, left_hand = (0, 0.42, 0.11), (-0.022, 0.422, 0.113)
+    let_go = KISS_SECONDS - 0.3
+    flight = {0: (0, 0.95, 0.16), 1.0: both_hands, let_go - 0.25: both_hands, let_go: left_hand}
+    tracks = [eased("cup", "translation", {**flight, CEREMONY_SECONDS: left_hand})]
     morphs = {name: (times, np.clip(wave(times, 9, index / 2), 0, 1)) for index, name in enumerate(TWINKLES)}
     return Clip("award", tracks, morphs=morphs)
 
