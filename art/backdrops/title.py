@@ -37,7 +37,7 @@ def terrace():
         nature.rainbow(260, 600, 500, 17),
         nature.clouds(11, 40, 400),
         nature.hills(490, 26, 640, LILAC, LAVENDER, 60),
-        at(470, 540, architecture.castle(), scale=0.52),
+        at(45, 540, architecture.castle(), scale=0.52),  # between the arch and the start button, whole at 4:3
         nature.hills(545, 20, 820, MINT, light(GRASS), -60),
         scatter(22, nature.any_tree, 560, 590, (0.36, 0.55)),
         at(-760, 220, nature.hot_air_balloon(LILAC), scale=1.3),
