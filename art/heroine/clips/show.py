@@ -18,12 +18,12 @@ def _pose_for_cameras(*pose, then):
 
 
 def model_pose():
-    stance = dict(right_arm=g.ON_HIP, left_arm=g.FLOATING, left_foot=Foot(6, 44, 22, 20))
+    stance = dict(right_arm=g.ON_HIP, left_arm=g.FLOATING_NEAR, left_foot=Foot(6, 44, 22, 20))
     return _pose_for_cameras(g.HIP_OUT, g.SMILING, stance, then=[dict(chest=(-3, 10, -4), head=(-4, -10, -6), smile=1)])
 
 
 def peace_sign():
-    stance = dict(right_arm=g.PEACE, left_arm=g.FLOATING, left_foot=Foot(34, -46, -12, 58, 26), chest=(3, 0, -6))
+    stance = dict(right_arm=g.PEACE, left_arm=g.FLOATING_NEAR, left_foot=Foot(34, -46, -12, 58, 26), chest=(3, 0, -6))
     return _pose_for_cameras(g.HIP_OUT, g.BEAMING, stance, dict(head=(0, 0, -7)), then=[g.WINKING])
 
 
@@ -34,8 +34,8 @@ def over_the_shoulder():
 
 
 def star_pose():
-    stance = dict(right_arm=g.RAISED, left_arm=g.FLOATING, left_foot=Foot(62, 8, 30, 30), head=(-6, 6, 5))
-    return _pose_for_cameras(g.HIP_OUT, g.BEAMING, stance, then=[dict(left_arm=g.WIDE, chest=(-4, 0, 3))])
+    stance = dict(right_arm=g.RAISED, left_arm=g.FLOATING_NEAR, left_foot=Foot(62, 8, 30, 30), head=(-6, 6, 5))
+    return _pose_for_cameras(g.HIP_OUT, g.BEAMING, stance, then=[dict(left_arm=g.WIDE_NEAR, chest=(-4, 0, 3))])
 
 
 def blown_kiss():
@@ -43,8 +43,8 @@ def blown_kiss():
         g.STAND,
         (0.8, g.ON_LEFT, g.SMILING, dict(right_arm=g.AT_LIPS, head=(0, 0, 0), chest=(0, 0, 0))),
         (1.1, g.KISSING),
-        (1.7, dict(right_arm=g.KISS_SENT, left_arm=g.FLOATING, chest=(6, 0, 2), head=(-4, 0, -5), blink=0)),
-        (2.3, g.BEAMING, dict(right_arm=g.PRESENTING, chest=(-1, 4, 3))),
+        (1.7, dict(right_arm=g.KISS_SENT, left_arm=g.FLOATING_NEAR, chest=(6, 0, 2), head=(-4, 0, -5), blink=0)),
+        (2.3, g.BEAMING, dict(right_arm=g.PRESENTING_NEAR, chest=(-1, 4, 3))),
         (3.5, g.SMILING),
         (4.3, g.STAND),
     )
@@ -155,7 +155,7 @@ def sigh():
         (0.5, g.SORRY, dict(shrug=6, head=(-3, 0, 0))),
         (1.3, g.both(g.DROOPING), dict(shrug=-5, chest=(7, 0, 0), head=(19, -6, 5), look_down=0.7)),
         (2, dict(head=(19, 8, 2))),
-        (2.9, g.ON_LEFT, g.SMILING, g.both(g.PRESENTING), dict(shrug=10, brows_up=0.8, look_down=0)),
+        (2.9, g.ON_LEFT, g.SMILING, g.both(g.PRESENTING_NEAR), dict(shrug=10, brows_up=0.8, look_down=0)),
         (3.3,),
         (4.2, g.STAND),
     )
