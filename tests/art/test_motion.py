@@ -1,4 +1,5 @@
-"""The heroine's clips: every one that the game plays is there, long enough, alive, and her feet keep to the ground."""
+"""The heroine's clips: every one that the game plays is there, long enough, alive; her feet keep to the ground and,
+beside the rivals, her hands to her side."""
 
 import unittest
 
@@ -8,7 +9,7 @@ from art.head.expression import SLIDERS
 from art.heroine import skeleton
 from art.heroine.clips import walk
 from art.heroine.model import MOTIONS
-from art.heroine.motion import clip, frame_times
+from art.heroine.motion import alive, clip, frame_times
 from art.heroine.rig import Rig
 
 PLAYED = (
@@ -25,6 +26,10 @@ AT_LEAST = {
     "award_001": 9.5,
 }
 AGENT_SPEED = 450  # thousandths of a unit a second
+# What she plays on the contest's stage, with the next girl 350 thousandths to each side.
+BESIDE_OTHERS = [f"carpetPOSS_00{number}" for number in range(1, 7)] + "award_001 award_0010 award_0011 SPA_008".split()
+HALF_THE_GAP = 175
+SHOULDERS = 504
 
 
 def length(motion):
@@ -52,6 +57,16 @@ class ClipsTest(unittest.TestCase):
                 self.assertIn("blink", motion.morphs)
                 moving = [track for track in motion.tracks if len(track.times) > 2]
                 self.assertGreaterEqual(len(moving), 3)
+
+    def test_beside_the_others_her_hands_keep_to_her_half_of_the_gap(self):
+        tips = [tip for _, tip in skeleton.FINGERS]
+        tips += [tip.replace(" R ", " L ") for tip in tips]
+        for name in BESIDE_OTHERS:
+            rig = Rig(alive(MOTIONS[name]()))
+            for tip in tips:
+                low = rig.places[tip][:, 1] < SHOULDERS
+                with self.subTest(name, tip=tip):
+                    self.assertLessEqual(np.abs(rig.places[tip][low, 0]).max(initial=0), HALF_THE_GAP)
 
     def test_a_planted_foot_keeps_still_at_the_agents_speed(self):
         times = frame_times(walk.CYCLES * walk.CYCLE_SECONDS)

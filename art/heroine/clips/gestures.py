@@ -41,6 +41,8 @@ DROOPING = reach((88, 340, 20), (0.5, -0.85, 0.2), (-0.85, -0.5, 0), (0.1, 0, -1
 FLOATING_NEAR = reach((108, 390, 44), (0.85, -0.2, 0.45), (-0.15, -1, 0), (0, -0.3, -1))
 WIDE_NEAR = reach((118, 474, 62), (0.7, 0.15, 0.65), (0, -0.7, 0.7), (0, -0.6, -1))
 PRESENTING_NEAR = reach((108, 440, 96), (0.55, 0.1, 0.8), (0, 1, 0.15), (0, -1, -0.4), OPEN)
+WAVE_OUT_NEAR = reach((126, 540, 52), (0.35, 1, 0.05), (0, 0, 1), (0.5, -1, 0), OPEN)
+RISING = reach((60, 500, 120), (0.15, 1, 0.35), (0, -0.2, 1), (0.3, -1, 0.5), OPEN)
 
 CALM = dict(blink=0, smile=0.25, mouth_open=0, pout=0, sad=0, brows_up=0, wink=0)
 SMILING = {**CALM, "smile": 0.8}
@@ -60,5 +62,5 @@ def alternating(start, interval, count, *changes):
     return [(start + interval * number, changes[number % len(changes)]) for number in range(count)]
 
 
-def waving(start, count):
-    return alternating(start, 0.3, count, dict(right_arm=WAVE_OUT), dict(right_arm=WAVE_IN))
+def waving(start, count, out=WAVE_OUT):
+    return alternating(start, 0.3, count, dict(right_arm=out), dict(right_arm=WAVE_IN))

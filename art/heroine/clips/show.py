@@ -12,9 +12,12 @@ CAR_SEAT_Z = -360
 KISS_SECONDS = 4.15  # when the ceremony plays its sound
 
 
-def _pose_for_cameras(*pose, then):
+def _pose_for_cameras(*pose, then, on_the_way=()):
     """She strikes a pose, varies it a little while the cameras flash, and lets it go."""
-    return keyed(g.STAND, (0.2, dict(hips=(10, -3, 0))), (0.9, *pose), (2.1, *then), (3.5,), (4.3, g.STAND))
+    rising, falling = ([(0.55, *on_the_way)], [(3.9, *on_the_way)]) if on_the_way else ([], [])
+    return keyed(
+        g.STAND, (0.2, dict(hips=(10, -3, 0))), *rising, (0.9, *pose), (2.1, *then), (3.5,), *falling, (4.3, g.STAND)
+    )
 
 
 def model_pose():
@@ -35,7 +38,9 @@ def over_the_shoulder():
 
 def star_pose():
     stance = dict(right_arm=g.RAISED, left_arm=g.FLOATING_NEAR, left_foot=Foot(62, 8, 30, 30), head=(-6, 6, 5))
-    return _pose_for_cameras(g.HIP_OUT, g.BEAMING, stance, then=[dict(left_arm=g.WIDE_NEAR, chest=(-4, 0, 3))])
+    then = [dict(left_arm=g.WIDE_NEAR, chest=(-4, 0, 3))]
+    # The arm goes up in front of her, not out to the side where the next girl stands.
+    return _pose_for_cameras(g.HIP_OUT, g.BEAMING, stance, then=then, on_the_way=[dict(right_arm=g.RISING)])
 
 
 def blown_kiss():
@@ -54,9 +59,9 @@ def greet_the_crowd():
     return keyed(
         g.STAND,
         (0.7, g.BEAMING, dict(right_arm=g.WAVE_IN, chest=(-2, 12, 0), head=(-3, 20, 4))),
-        *g.waving(1, 3),
+        *g.waving(1, 3, g.WAVE_OUT_NEAR),
         (1.9, g.ON_LEFT, dict(right_arm=g.WAVE_IN, chest=(-2, -6, 2), head=(-3, -10, -5))),
-        *g.waving(2.2, 5),
+        *g.waving(2.2, 5, g.WAVE_OUT_NEAR),
         (4.3, g.STAND),
     )
 
