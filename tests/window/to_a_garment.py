@@ -9,7 +9,7 @@ import time
 
 import xwindow
 
-# The rainbow dress, first in the second row of the dresses, and where her skirt shows.
+# The rainbow dress, first in the third row of the dresses, and where her skirt shows.
 DRESS = "dress_rainbow"
 SKIRT = (400, 400, 620, 560)
 
@@ -22,7 +22,7 @@ def stripes(picture):
     return min(yellow, green)
 
 
-PANEL = (950, 60, 1330, 440)
+PANEL = (1070, 60, 1345, 440)
 
 
 def panel_difference(one, other):
@@ -58,7 +58,7 @@ def to_a_garment(window):
         lambda: window.click(85, 320), "the dresses", lambda picture: panel_difference(tops, picture) > 12
     )
     at_rest(window, "the dresses at rest", lambda picture: panel_difference(tops, picture) > 12)
-    window.until_logged(lambda: window.click(1135, 250), f"add dress item (main): [{DRESS}]", tries=6, every=10)
+    window.until_logged(lambda: window.click(1140, 384), f"add dress item (main): [{DRESS}]", tries=6, every=10)
     window.wait_screen("the dress on her", lambda picture: stripes(picture) > 2000, seconds=60)
     window.shot("dressed.png")
     window.until_logged(lambda: window.key("Escape"), "create new scene :Map")
