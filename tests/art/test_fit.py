@@ -1,4 +1,5 @@
-"""Clothes move with her: no part of a garment stretches further than the skin beneath it does."""
+"""Clothes move with her: no part of a garment stretches further than the skin beneath it does, and no skirt hides her
+shoes."""
 
 import importlib
 import unittest
@@ -15,6 +16,7 @@ CLIPS = ("dress_002", "Walk_001", "award_001", "carpetShow_001")
 FRAME_STEP = 30
 CUT_FROM_THE_FIGURE = ("tops", "dresses", "pants", "skirts", "stockings", "shoes", "scarves")
 LEEWAY = 0.004  # units beyond the skin's own stretch; a stray strip of trim stretches ten times as far
+SHOE_TOPS = 0.04  # the height of her shoes at the ankle, which a skirt's hem stays above
 
 
 def longest_sides(positions, triangles):
@@ -39,6 +41,12 @@ class FitTest(unittest.TestCase):
             for name, item in importlib.import_module(f"art.wardrobe.items.{module}").ITEMS.items():
                 with self.subTest(name):
                     self.assertLess(worst_stretch(item.model(), rigs), skin + LEEWAY)
+
+    def test_every_skirt_ends_above_her_shoes(self):
+        for module in ("dresses", "skirts"):
+            for name, item in importlib.import_module(f"art.wardrobe.items.{module}").ITEMS.items():
+                with self.subTest(name):
+                    self.assertGreaterEqual(item.model().positions[:, 1].min(), SHOE_TOPS)
 
 
 if __name__ == "__main__":
