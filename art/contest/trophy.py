@@ -3,7 +3,7 @@
 import numpy as np
 
 from art.bake import job
-from art.heroine.clips.show import KISS_SECONDS
+from art.heroine.clips.show import ONE_HANDED
 from art.kit.gltf import Clip, Node
 from art.kit.mesh import merge, spline, torus, tube
 from art.kit.palette import GOLD, ROSE, VIOLET, WHITE, light
@@ -41,12 +41,11 @@ def _cup():
     return merge(parts).moved((0, -GRIP, 0))
 
 
-def _ceremony():
+def ceremony():
     times = key_times(CEREMONY_SECONDS)
     # She takes it in both hands, then keeps it in her left when her right goes to her lips to blow the kiss.
     both_hands, left_hand = (0, 0.42, 0.11), (-0.022, 0.422, 0.113)
-    let_go = KISS_SECONDS - 0.3
-    flight = {0: (0, 0.95, 0.16), 1.0: both_hands, let_go - 0.25: both_hands, let_go: left_hand}
+    flight = {0: (0, 0.95, 0.16), 1.0: both_hands, ONE_HANDED: both_hands, ONE_HANDED + 0.25: left_hand}
     tracks = [eased("cup", "translation", {**flight, CEREMONY_SECONDS: left_hand})]
     morphs = {name: (times, np.clip(wave(times, 9, index / 2), 0, 1)) for index, name in enumerate(TWINKLES)}
     return Clip("award", tracks, morphs=morphs)
@@ -57,4 +56,4 @@ def model(out):
     places = [(0.04, 0.09, 0.03), (-0.045, 0.06, 0.03), (-0.02, 0.115, 0.03), (0.035, 0.025, 0.03)]
     sparkles = Node("sparkles", twinkles(places, 0.05, WHITE, TWINKLES), additive(GLOW_TEXTURE))
     cup = Node("cup", _cup(), lit(gloss=1, emission=0.15), position=(0, GRIP, 0), children=[sparkles])
-    write_model(out, "contest/trophy", [cup], [_ceremony()])
+    write_model(out, "contest/trophy", [cup], [ceremony()])

@@ -10,6 +10,7 @@ from art.heroine.pose import GRIP, RELAXED, Foot, reach
 
 CAR_SEAT_Z = -360
 KISS_SECONDS = 4.15  # when the ceremony plays its sound
+ONE_HANDED = 3.2  # in the ceremony, from when her right hand leaves the trophy for her lips
 
 
 def _pose_for_cameras(*pose, then, on_the_way=()):
@@ -140,7 +141,7 @@ def win():
         (1, g.SQUARE, g.FEET_DOWN, g.both(g.CARRYING), dict(head=(-6, 0, 0))),
         (1.8, g.BEAMING, dict(head=(13, 0, 4), look_down=0.7)),
         (2.7, g.DREAMY, dict(head=(2, 0, -7), shrug=4, look_down=0)),
-        (3.2, g.SMILING, dict(head=(0, 0, 0), shrug=0)),
+        (ONE_HANDED, g.SMILING, dict(head=(0, 0, 0), shrug=0)),
         (KISS_SECONDS - 0.3, dict(right_arm=g.AT_LIPS)),
         (KISS_SECONDS, g.KISSING),
         (4.7, dict(right_arm=g.KISS_SENT, head=(-5, 0, 5), blink=0)),
