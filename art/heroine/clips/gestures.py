@@ -36,8 +36,8 @@ CLAP_OPEN = reach((44, 458, 78), (0, 0.75, 0.7), (-1, 0, 0), (0.8, -1, -0.2), FL
 CLAP_SHUT = reach((8, 460, 80), (-0.08, 0.75, 0.7), (-1, 0, 0), (0.8, -1, -0.2), FLAT)
 CARRYING = reach((42, 420, 84), (-0.42, 0.1, 1), (-1, 0.15, -0.3), (0.7, -0.7, -0.5), GRIP)
 DROOPING = reach((88, 340, 20), (0.5, -0.85, 0.2), (-0.85, -0.5, 0), (0.1, 0, -1))
-# Narrower ones for where she stands beside others, as on the contest's stage: her fingertips stay inside the 0.17
-# that is half the way to the next girl.
+# Narrower ones for where she stands beside others, as on the contest's stage: her fingertips stay within 0.175 of her
+# middle, half the way to the next girl.
 FLOATING_NEAR = reach((108, 390, 44), (0.85, -0.2, 0.45), (-0.15, -1, 0), (0, -0.3, -1))
 WIDE_NEAR = reach((118, 474, 62), (0.7, 0.15, 0.65), (0, -0.7, 0.7), (0, -0.6, -1))
 PRESENTING_NEAR = reach((108, 440, 96), (0.55, 0.1, 0.8), (0, 1, 0.15), (0, -1, -0.4), OPEN)
