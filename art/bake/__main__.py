@@ -41,6 +41,9 @@ def ship(plan, cache, build: Path):
     baked = build / "baked"
     link_outputs(plan, cache, baked)
     files = written_files(ROOT / "content")
+    # What the build configured, such as its record of versions.
+    if (build / "generated").is_dir():
+        files += written_files(build / "generated")
     for job in plan.values():
         files += baked_files(job.name, job.area, (baked / job.name).resolve())
     assemble(files, build / "share" / "glimmora", build / "assembly.json")

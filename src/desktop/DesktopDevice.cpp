@@ -81,7 +81,7 @@ Desktop::Desktop(const DesktopOptions& given, const DeviceFacts& facts, std::str
       packageName(Package(facts)),
       versionCode(VersionCode(facts)),
       album(given.folders.pictures),
-      dialogs(layer, album, given.folders.cache, given.launcher ? given.launcher : Launcher(LaunchProgram)),
+      dialogs(layer, album, given.folders.cache, given.launcher),
       permissions(layer, given.folders.state + "/permissions.json", given.profile.refusedPermissions),
       download(std::move(expansionPath),
                facts.settings.contains(kExpansionUrlKey) ? facts.settings.at(kExpansionUrlKey) : "") {}

@@ -86,7 +86,11 @@ void DesktopDialogs::ShowMailComposer(const MailDraft& draft) { Launch(MailArgum
 void DesktopDialogs::ShowWebView(const std::string& url) { Launch(OpenArguments(url)); }
 
 void DesktopDialogs::Launch(const std::vector<std::string>& arguments) {
-  if (!mLauncher(arguments)) mLayer.Toast(kNoHandlerText);
+  // The desktop's own handlers may also fail once they run, when no program on the computer takes the link.
+  const auto failedLater = [mail = World::Current().Mail(), &layer = mLayer] {
+    mail->Post([&layer] { layer.Toast(kNoHandlerText); });
+  };
+  if (!(mLauncher ? mLauncher(arguments) : LaunchProgram(arguments, failedLater))) mLayer.Toast(kNoHandlerText);
 }
 
 }  // namespace glimmora

@@ -22,7 +22,8 @@ class DesktopDialogs final : public NativeDialogs {
   void ShowMailComposer(const MailDraft& draft) override;
   void ShowWebView(const std::string& url) override;
 
-  // Hands the arguments to the launcher, and says so in a toast when there is no such program.
+  // Hands the arguments to the launcher, the desktop's own when there is none, and says so in a toast when there is
+  // no such program.
   void Launch(const std::vector<std::string>& arguments);
 
  private:

@@ -57,7 +57,7 @@ std::vector<std::string> MailArguments(const MailDraft& draft) {
   return arguments;
 }
 
-bool LaunchProgram(const std::vector<std::string>& arguments) {
+bool LaunchProgram(const std::vector<std::string>& arguments, const std::function<void()>& failed) {
   const std::string program = FoundOnPath(arguments.at(0));
   if (program.empty()) return false;
   std::vector<char*> argv;
@@ -67,7 +67,10 @@ bool LaunchProgram(const std::vector<std::string>& arguments) {
   pid_t child = 0;
   if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
   // Somebody has to collect the handler when it ends.
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  std::thread([child, failed] {
+    int status = 0;
+    if (waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) != 0 && failed) failed();
+  }).detach();
   return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "desktop/DesktopOptions.h"
 #include "engine/platform/NativeDialogs.h"
 
@@ -10,7 +12,9 @@ namespace glimmora {
 std::vector<std::string> OpenArguments(const std::string& urlOrPath);
 std::vector<std::string> MailArguments(const MailDraft& draft);
 
-// Starts the program without a shell and without waiting for it. False when no such program is on the path.
-bool LaunchProgram(const std::vector<std::string>& arguments);
+// Starts the program without a shell and without waiting for it. False when no such program is on the path. When
+// the program ends in failure, as the desktop's opener does when nothing on the computer takes the link, `failed`
+// runs, on a thread of its own.
+bool LaunchProgram(const std::vector<std::string>& arguments, const std::function<void()>& failed = {});
 
 }  // namespace glimmora

@@ -6,6 +6,7 @@
 #include "ZuliCommon/EmbeddedAdvertising/BoundedJson.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/WebRequest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
@@ -39,8 +40,14 @@ std::string StreamingPath(const std::string& relative) {
   return CurrentDevice().Facts().streamingFolder + "/" + relative;
 }
 
+// What is logged of a fact of the package: a line followed by the fact, or a line that says that there is none.
+struct FactLines {
+  std::string_view found;
+  std::string_view missing;
+};
+
 // A fact of the package, by a field of its package information.
-std::string PackageFact(const std::string& field, std::string& cached, std::string_view logName) {
+std::string PackageFact(const std::string& field, std::string& cached, FactLines lines) {
   if (cached.empty()) {
     try {
       const JavaRef context = NotNull(NimboUtils::CurrentActivity()).Call<JavaRef>("getApplicationContext");
@@ -53,11 +60,29 @@ std::string PackageFact(const std::string& field, std::string& cached, std::stri
     }
   }
   if (cached.empty()) {
-    LogInfo("Velkin native {} NULL", logName);
+    LogInfo("{}", lines.missing);
   } else {
-    LogInfo("Velkin native {}: {}", logName, cached);
+    LogInfo("{}{}", lines.found, cached);
   }
   return cached;
+}
+
+// A file of the streaming folder: read as a file, or, when the folder is an address inside the package, through a web
+// request, which holds the calling thread for at most eight seconds.
+std::optional<Bytes> ReadStreamingBytes(const std::string& relative) {
+  constexpr std::chrono::seconds kRequestLimit{8};
+  const std::string folder = CurrentDevice().Facts().streamingFolder;
+  const auto path = Inside(folder, relative);
+  if (!path) {
+    LogError("{} lies outside the streaming folder", relative);
+    return std::nullopt;
+  }
+  if (!Contains(folder, "jar:file") && !Contains(folder, "://")) return ReadWholeFile(*path);
+  const std::string url = StreamingPath(fs::path(relative).lexically_normal().string());
+  LogInfo("trying to read file: {}", url);
+  const auto request = WebRequest::Get(url);
+  if (!request->Wait(kRequestLimit) || request->Failed()) return std::nullopt;
+  return request->Body();
 }
 
 // A text that is no UTF-8 keeps its place, with the replacement character for what does not decode.
@@ -68,20 +93,14 @@ std::string QuotedJson(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> NimboUtils::ReadStreamingAssetsFile(const std::string& fileRelativePath) {
-  const std::string folder = CurrentDevice().Facts().streamingFolder;
-  if (Contains(folder, "jar:file") || Contains(folder, "://")) {
-    // Inside a package the folder is an address; this build ships it as a plain folder.
-    LogInfo("trying to read file: {}", StreamingPath(fileRelativePath));
+  try {
+    const auto bytes = ReadStreamingBytes(fileRelativePath);
+    if (!bytes) return std::nullopt;
+    return TextOf(*bytes);
+  } catch (const std::exception& error) {
+    LogError("ReadStreamingAssetsFile {}: {}", fileRelativePath, error.what());
     return std::nullopt;
   }
-  const auto path = Inside(folder, fileRelativePath);
-  if (!path) {
-    LogError("{} lies outside the streaming folder", fileRelativePath);
-    return std::nullopt;
-  }
-  const auto bytes = ReadWholeFile(*path);
-  if (!bytes) return std::nullopt;
-  return TextOf(*bytes);
 }
 
 std::optional<std::string> NimboUtils::ReadAndroidAssetsFile(const std::string& fileRelativePath) {
@@ -146,11 +165,13 @@ JavaRef NimboUtils::CurrentActivity() {
 }
 
 std::string NimboUtils::BundleIdentifier() {
-  return PackageFact("packageName", Shared<CachedFacts>().bundleIdentifier, "bundle identifier");
+  return PackageFact("packageName", Shared<CachedFacts>().bundleIdentifier,
+                     {"Velkin native bundle identifier: ", "Velkin native bundle identifier NULL"});
 }
 
 std::string NimboUtils::bundleVersion() {
-  return PackageFact("versionName", Shared<CachedFacts>().bundleVersion, "bundle version");
+  return PackageFact("versionName", Shared<CachedFacts>().bundleVersion,
+                     {"Velkin native bundle version: ", "Velkin native bundle version NULL"});
 }
 
 std::string NimboUtils::temporaryCachePath() {
@@ -211,9 +232,13 @@ void NimboUtils::MakeDir(const std::string& path) { JavaClass(kFileUtilsClass)->
 
 bool NimboUtils::CopyStreamingAssetsFile(const std::string& streamingAssetsfileRelativePath,
                                          const std::string& destinationFilePath) {
-  const auto source = Inside(CurrentDevice().Facts().streamingFolder, streamingAssetsfileRelativePath);
-  const auto bytes = source ? ReadWholeFile(*source) : std::nullopt;
-  return bytes && WriteWholeFile(destinationFilePath, *bytes);
+  try {
+    const auto bytes = ReadStreamingBytes(streamingAssetsfileRelativePath);
+    return bytes && WriteWholeFile(destinationFilePath, *bytes);
+  } catch (const std::exception& error) {
+    LogError("CopyStreamingAssetsFile {}: {}", streamingAssetsfileRelativePath, error.what());
+    return false;
+  }
 }
 
 void NimboUtils::DirectoryCopy(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs) {

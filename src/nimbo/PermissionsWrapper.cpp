@@ -51,12 +51,21 @@ bool PermissionsWrapper::CreateJavaObject(const std::function<JavaRef()>& makeDe
     LogError("failed to get activity java object.");
     return false;
   }
-  const JavaRef delegate = makeDelegate();
+  // A class that the device lacks gives no object, as a constructor that answers nothing does.
+  const auto made = [](const auto& make) -> JavaRef {
+    try {
+      return make();
+    } catch (const JavaFailure& failure) {
+      LogError("{}", failure.what());
+      return nullptr;
+    }
+  };
+  const JavaRef delegate = made(makeDelegate);
   if (!delegate) {
     LogError("failed to create delegate java object.");
     return false;
   }
-  mAndroidJavaObject = NewJavaObject(kPermissionsClass, activity, delegate);
+  mAndroidJavaObject = made([&] { return NewJavaObject(kPermissionsClass, activity, delegate); });
   if (!mAndroidJavaObject) LogError("was not able to initiate java object.");
   return mAndroidJavaObject != nullptr;
 }

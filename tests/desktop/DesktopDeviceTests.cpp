@@ -216,6 +216,23 @@ TEST_F(DesktopDeviceTest, HandlersGetOneHarmlessArgumentEach) {
   EXPECT_TRUE(device->ToastTexts().empty());
 }
 
+TEST_F(DesktopDeviceTest, AnOpenerThatFindsNoProgramForTheLinkEndsInAToast) {
+  // The desktop's own opener, which finds nothing to open the link with.
+  const std::string bin = home / "bin";
+  fs::create_directories(bin);
+  WriteFile(bin + "/xdg-open", "#!/bin/sh\nexit 3\n");
+  fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", bin.c_str(), 1);
+  DesktopOptions options{.dataFolder = home.Path(), .folders = UserFolders::Below(home.Path())};
+  device = &DesktopDevice::Install(options);
+  device->OpenUrl("file:///nowhere/award_contest.html");
+  EXPECT_TRUE(device->ToastTexts().empty());
+  EXPECT_TRUE(RunRealTimeUntil([&] { return !device->ToastTexts().empty(); }));
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(device->ToastTexts(), std::vector<std::string>{"There is no program on this computer for that."});
+}
+
 TEST_F(DesktopDeviceTest, AlertsAnswerByButtonOrBackKey) {
   Install();
   NativeDialogs& dialogs = device->Dialogs();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "desktop/Handlers.h"
 
 namespace glimmora {
@@ -17,6 +19,20 @@ TEST(Handlers, AnOpenedLinkOrPathIsOneArgumentThatIsNoOption) {
     ASSERT_EQ(arguments.size(), 2u) << hostile;
     EXPECT_THAT(arguments[1], StartsWith("/")) << hostile;
   }
+}
+
+TEST(Handlers, AProgramThatEndsInFailureIsReported) {
+  struct Case {
+    const char* program;
+    bool fails;
+  };
+  for (const auto& [program, fails] : {Case{"true", false}, Case{"false", true}}) {
+    std::promise<void> reported;
+    auto heard = reported.get_future();
+    ASSERT_TRUE(LaunchProgram({program}, [&reported] { reported.set_value(); })) << program;
+    EXPECT_EQ(heard.wait_for(std::chrono::seconds(fails ? 5 : 1)) == std::future_status::ready, fails) << program;
+  }
+  EXPECT_FALSE(LaunchProgram({"no-such-program-anywhere"}));
 }
 
 }  // namespace

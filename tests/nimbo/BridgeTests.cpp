@@ -21,6 +21,7 @@
 #include "nimbo/NimboRewardedAds.h"
 #include "nimbo/NimboUtils.h"
 #include "support/TempFolder.h"
+#include "support/TestServer.h"
 #include "support/WorldTest.h"
 #include "support/ZipWriter.h"
 
@@ -223,6 +224,22 @@ TEST_F(Bridge, ReadsOnlyFilesInsideTheStreamingFolder) {
   EXPECT_TRUE(NimboUtils::ReadStreamingAssetsFile("nimbo_google.json"));
   EXPECT_EQ(NimboVersionsMgr::IsPackageExist("NIMBOBanners"),
             NimboVersionsMgr::IsPackageExist("NIMBOBanners.velkinpackage"));
+}
+
+TEST_F(Bridge, ReadsAStreamingFolderInsideThePackageThroughARequest) {
+  TestServer server;
+  server.Serve("/base.apk/assets/nimbo_google.json", {.body = "{}"});
+  InstallDevice(std::make_unique<Device>(DeviceFacts{.streamingFolder = server.Url("/base.apk/assets")}));
+  EXPECT_EQ(NimboUtils::ReadStreamingAssetsFile("nimbo_google.json"), "{}");
+  EXPECT_EQ(Logged("trying to read file: " + server.Url("/base.apk/assets/nimbo_google.json")), 1);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(NimboUtils::ReadStreamingAssetsFile("missing.json"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+  EXPECT_FALSE(NimboUtils::ReadStreamingAssetsFile("../nimbo_google.json"));
+  EXPECT_EQ(server.RequestsFor("/base.apk/nimbo_google.json"), 0);
+  EXPECT_TRUE(NimboUtils::CopyStreamingAssetsFile("nimbo_google.json", home / "copied.json"));
+  EXPECT_EQ(TextOf(ReadWholeFile(home / "copied.json").value_or(Bytes())), "{}");
+  EXPECT_FALSE(NimboUtils::CopyStreamingAssetsFile("missing.json", home / "missing.json"));
 }
 
 TEST_F(Bridge, GatesOnTheExpansionFileForAtMostAMinute) {

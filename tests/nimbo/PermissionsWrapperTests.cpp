@@ -68,6 +68,19 @@ TEST(PermissionsWrapperRequest, EndsEveryNameWithASemicolon) {
                       "android.permission.CAMERA;"}));
 }
 
+TEST(PermissionsWrapperWithoutItsClasses, SaysWhichJavaObjectIsMissing) {
+  World world(800, 600);
+  std::vector<std::string> lines;
+  const LogListener listener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  DefineJavaClass(kPlayerClass).Set("currentActivity", std::make_shared<JavaObject>("Activity"));
+  // The bridge's delegate class is missing.
+  EXPECT_EQ(AndroidPermissionsWrapper::Instance(), nullptr);
+  EXPECT_EQ(std::ranges::count(lines, "failed to create delegate java object."), 1);
+  // The permission class is missing.
+  EXPECT_EQ(NoNIMBOAndroidPermissionsWrapper::Instance(), nullptr);
+  EXPECT_EQ(std::ranges::count(lines, "was not able to initiate java object."), 1);
+}
+
 // A phone made of the desktop, with its permission prompts in the window. Each `Start` is a new run of the game in
 // the same home.
 class DesktopPermissionsThreads : public testing::Test {

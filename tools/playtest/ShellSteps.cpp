@@ -111,12 +111,15 @@ void StepExpectIndicator(Playtest& /*test*/, const Step& step) {
   if (shows != (step.Word(2) == "shows")) throw StepFailure(shows ? "the indicator shows" : "the indicator is hidden");
 }
 
-// "expect sound" or "expect silence": the loudest sample of the next stretch of the game's mixed output.
+// "expect sound [SECONDS]" or "expect silence [SECONDS]": the loudest sample of the next stretch of the game's mixed
+// output. The mix moves on only as it is heard, as a sound card would pull it.
 void StepExpectSound(Playtest& /*test*/, const Step& step) {
-  step.ExpectWords(2);
+  if (step.words.size() != 3) step.ExpectWords(2);
   const bool wanted = step.Word(0) == "expect" && step.Word(1) == "sound";
   if (!wanted && step.Word(1) != "silence") throw StepFailure("the mix has sound or silence");
-  std::vector<float> samples(static_cast<size_t>(kHeardSeconds * Mixer::kSampleRate) * Mixer::kChannels);
+  const float seconds = step.words.size() == 3 ? step.Number(2) : kHeardSeconds;
+  if (seconds <= 0) throw StepFailure("a stretch of the mix lasts a while");
+  std::vector<float> samples(static_cast<size_t>(seconds * Mixer::kSampleRate) * Mixer::kChannels);
   Shared<Mixer>().Mix(samples);
   float loudest = 0;
   for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));

@@ -29,8 +29,8 @@ std::string ZuliDressStyleCategoryItemData::HolderKey() const {
   return linkedModelItemInfo->materialInfo.shaderName + "_" + asset;
 }
 
-void ZuliDressStyleCategoryItemData::LinkedSuitsDressed(bool dressed) const {
-  for (ZuliDressSuitData* suit : linkedSuitDatas) suit->ItemDressed(this, dressed);
+void ZuliDressStyleCategoryItemData::LinkedSuitsDressed(bool dressed, SuitWearer wearer) const {
+  for (ZuliDressSuitData* suit : linkedSuitDatas) suit->ItemDressed(this, dressed, wearer);
 }
 
 void ZuliDressSkinCategoryItemData::UseByStyleItem(const std::string& itemName, ZuliDressStyleCategoryItemData* item) {
@@ -41,26 +41,30 @@ void ZuliDressSkinCategoryItemData::UseByStyleItem(const std::string& itemName, 
 
 void ZuliDressSuitData::AddItem(ZuliDressStyleCategoryItemData* item) {
   if (!item || containStyleItems.contains(item)) return;
-  containStyleItems.emplace(item, false);
+  containStyleItems.emplace(item, std::set<SuitWearer>());
   if (std::ranges::find(item->linkedSuitDatas, this) == item->linkedSuitDatas.end()) {
     item->linkedSuitDatas.push_back(this);
   }
 }
 
-void ZuliDressSuitData::ItemDressed(const ZuliDressStyleCategoryItemData* item, bool dressed) {
-  if (auto member = containStyleItems.find(item); member != containStyleItems.end()) {
-    member.value() = dressed;
+void ZuliDressSuitData::ItemDressed(const ZuliDressStyleCategoryItemData* item, bool dressed, SuitWearer wearer) {
+  auto member = containStyleItems.find(item);
+  if (member == containStyleItems.end()) return;
+  if (dressed) {
+    member.value().insert(wearer);
+  } else {
+    member.value().erase(wearer);
   }
 }
 
-bool ZuliDressSuitData::AllItemIsDressed() const {
-  return std::ranges::all_of(containStyleItems, [](const auto& member) { return member.second; });
+bool ZuliDressSuitData::AllItemIsDressed(SuitWearer wearer) const {
+  return std::ranges::all_of(containStyleItems, [&](const auto& member) { return member.second.contains(wearer); });
 }
 
 std::string ZuliDressSuitData::ToString() const {
   std::string text = "[DressSuitData]: " + name + "\n";
-  for (const auto& [item, worn] : containStyleItems) {
-    text += fmt::format("[{}, {}], ", item->StyleItemInfo().modelItem, worn ? "True" : "False");
+  for (const auto& [item, wearers] : containStyleItems) {
+    text += fmt::format("[{}, {}], ", item->StyleItemInfo().modelItem, wearers.empty() ? "False" : "True");
   }
   return text;
 }

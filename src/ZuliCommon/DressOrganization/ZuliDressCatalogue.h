@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "ZuliCommon/DressOrganization/IZuliUIDressWidgets.h"
 #include "ZuliCommon/DressOrganization/ZuliDressPackInfos.h"
@@ -19,6 +20,9 @@ namespace glimmora::ZuliCommon::DressOrganization {
 class ZuliDressIconPackBundleRefData;
 class ZuliDressModelPackBundleRefData;
 class ZuliDressSuitData;
+
+// The character that wears a suit's members: the dressing engine passes its record of that character.
+using SuitWearer = const void*;
 
 // Maps of the wardrobe keep the order in which their entries were added.
 template <class Key, class Value>
@@ -50,7 +54,8 @@ class ZuliDressStyleCategoryItemData final : public ZuliDressIconCategoryItemDat
   const ZuliDressStyleItemInfo& StyleItemInfo() const { return static_cast<const ZuliDressStyleItemInfo&>(*itemInfo); }
   // Whether its material has settings of its own for that skin.
   bool ContainSkin(const std::string& skinName) const;
-  void LinkedSuitsDressed(bool dressed) const;
+  // Marks it worn, or no longer, by one character in each of its suits.
+  void LinkedSuitsDressed(bool dressed, SuitWearer wearer) const;
   // Whether it has a model item and a model asset, which it needs to be worn.
   bool IsLinkedToModel() const { return linkedModelPackBundleData && linkedModelItemInfo && linkedAssetItemInfo; }
   bool IsAdditional() const { return linkedAssetItemInfo && linkedAssetItemInfo->isAdditional; }
@@ -75,7 +80,7 @@ class ZuliDressSkinCategoryItemData final : public ZuliDressIconCategoryItemData
   OrderedMap<std::string, ZuliDressStyleCategoryItemData*> usedByStyleItems;
 };
 
-// The members of a suit of one style pack, and which of them are worn.
+// The members of a suit of one style pack, and which characters wear each of them.
 class ZuliDressSuitData {
  public:
   explicit ZuliDressSuitData(std::string suitName) : name(std::move(suitName)) {}
@@ -86,11 +91,12 @@ class ZuliDressSuitData {
   virtual std::string ToString() const;
   void AddItem(ZuliDressStyleCategoryItemData* item);
   // Ignored for an item that is no member.
-  void ItemDressed(const ZuliDressStyleCategoryItemData* item, bool dressed);
-  bool AllItemIsDressed() const;
+  void ItemDressed(const ZuliDressStyleCategoryItemData* item, bool dressed, SuitWearer wearer);
+  // Whether that character wears every member.
+  bool AllItemIsDressed(SuitWearer wearer) const;
 
   std::string name;
-  OrderedMap<const ZuliDressStyleCategoryItemData*, bool> containStyleItems;
+  OrderedMap<const ZuliDressStyleCategoryItemData*, std::set<SuitWearer>> containStyleItems;
 };
 
 // One category with its items.

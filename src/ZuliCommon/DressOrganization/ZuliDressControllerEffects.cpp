@@ -87,7 +87,7 @@ void ZuliDressController::DressShowDressedEffect(const ZuliDressStyleCategoryIte
 bool ZuliDressController::AnyWornSuitIsComplete() const {
   for (const auto& [name, item] : CurrStyleItemDatas()) {
     for (const ZuliDressSuitData* suit : item->linkedSuitDatas) {
-      if (suit->AllItemIsDressed()) return true;
+      if (suit->AllItemIsDressed(mSelected)) return true;
     }
   }
   return false;
@@ -110,8 +110,8 @@ void ZuliDressController::ShowTappedDressEffect(const ZuliDressStyleCategoryItem
     LogWarning("No Item to Show Dress Effect.");
     return;
   }
-  const bool suit = std::ranges::any_of(pItemData->linkedSuitDatas,
-                                        [](const ZuliDressSuitData* each) { return each->AllItemIsDressed(); });
+  const bool suit = std::ranges::any_of(
+      pItemData->linkedSuitDatas, [this](const ZuliDressSuitData* each) { return each->AllItemIsDressed(mSelected); });
   DressShowSuitEffect(suit, kSuitEffectSeconds);
   bool looped = false;
   if (mAssetManager->ShouldShowDressedEffect(pItemData->StyleItemInfo().category, looped)) {

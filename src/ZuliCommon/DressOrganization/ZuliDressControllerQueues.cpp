@@ -106,12 +106,13 @@ void ZuliDressController::CheckCompatibilityForWillAddedStyleItems(bool pAddBasi
     const std::string& name = basicName;
     ZuliDressStyleCategoryItemData* basic = basicItem;
     const bool worn = mSelected->currStyleItemDatas.contains(name);
-    if (adding.contains(name) || (worn && !removing.contains(name)) || !CanBeShown(*basic, true)) continue;
+    if (adding.contains(name) || (worn && !removing.contains(name))) continue;
     const bool fits = std::ranges::none_of(adding, [&](const auto& queued) { return Clash(*basic, *queued.second); }) &&
                       std::ranges::none_of(mSelected->currStyleItemDatas, [&](const auto& wornItem) {
                         return !removing.contains(wornItem.first) && Clash(*basic, *wornItem.second);
                       });
-    if (!fits) continue;
+    // Only a basic item that fits is asked whether it can be shown: asking starts the downloads that it lacks.
+    if (!fits || !CanBeShown(*basic, true)) continue;
     if (removing.contains(name)) {
       removing.erase(name);
       basic->SelectIcon(true);

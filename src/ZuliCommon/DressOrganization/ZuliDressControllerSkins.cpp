@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace glimmora::ZuliCommon::DressOrganization {
 
@@ -34,12 +35,15 @@ void ZuliDressController::StyleItemResumeMaterialInfo(Material& pMaterial, const
   }
 }
 
-// Anisotropic filtering is not a thing of the engine's textures, so the recipe's levels are not applied.
 void ZuliDressController::StyleItemSetMaterialPropertyInfo(Material& pMaterial,
                                                            const ZuliDressMaterialPropertyInfo& pPropertyInfo,
                                                            ZuliDressModelPackBundleRefData& pBundleData) {
   for (size_t i = 0; i < pPropertyInfo.texturePropertys.size(); ++i) {
-    pMaterial.SetTexture(pPropertyInfo.texturePropertys[i], pBundleData.UseTexture(pPropertyInfo.textures[i]));
+    const std::shared_ptr<Texture> texture = pBundleData.UseTexture(pPropertyInfo.textures[i]);
+    if (texture && i < pPropertyInfo.textureAnisoLevels.size()) {
+      texture->SetAnisoLevel(pPropertyInfo.textureAnisoLevels[i]);
+    }
+    pMaterial.SetTexture(pPropertyInfo.texturePropertys[i], texture);
   }
   for (size_t i = 0; i < pPropertyInfo.colorePropertys.size(); ++i) {
     pMaterial.SetColor(pPropertyInfo.colorePropertys[i], ToColor(pPropertyInfo.coloreValues[i]));

@@ -172,7 +172,7 @@ void ZuliDressController::ReleaseWornAssets(DressCharacterData& record) {
       pack.UnuseModel(item->linkedAssetItemInfo->name);
     }
     if (record.currSkinItemData) record.currSkinItemData->UnuseByStyleItem(name);
-    item->LinkedSuitsDressed(false);
+    item->LinkedSuitsDressed(false, &record);
     cleaned.push_back(&pack);
   }
   record.currStyleItemDatas.clear();
@@ -182,7 +182,7 @@ void ZuliDressController::ReleaseWornAssets(DressCharacterData& record) {
 void ZuliDressController::ForgetWornItem(ZuliDressStyleCategoryItemData& item) {
   item.SelectIcon(false);
   if (mSelected->currSkinItemData) mSelected->currSkinItemData->UnuseByStyleItem(item.Name());
-  item.LinkedSuitsDressed(false);
+  item.LinkedSuitsDressed(false, mSelected);
   mSelected->currStyleItemDatas.erase(item.Name());
 }
 
@@ -204,7 +204,7 @@ void ZuliDressController::AddStyleItems(HolderKeys& pNeedReAddedAdditionalItemMa
   }
   for (ZuliDressStyleCategoryItemData* item : ordered) {
     DressUpdateItemPositionOffset(*item);
-    item->LinkedSuitsDressed(true);
+    item->LinkedSuitsDressed(true, mSelected);
     item->SelectIcon(true);
     if (mSelected->currSkinItemData) mSelected->currSkinItemData->UseByStyleItem(item->Name(), item);
   }

@@ -17,7 +17,8 @@ class ZuliCommonAndroid final : public Component {
   static constexpr char kObjectName[] = "ZuliCommonAndroid";
   static constexpr char kPluginClass[] = "com.tavi.zulicommonplugin.ZuliCommonPlugin";
 
-  // Subscribing is safe from any thread; the events come on the main thread, and only to subscribers.
+  // Subscribing, like every call of the class, is the main thread's: the first use makes the receiving object. The
+  // events come on the main thread, and only to subscribers.
   [[nodiscard]] static Subscription AddShareContentSucceeded(std::function<void()> handler);
   [[nodiscard]] static Subscription AddShareContentCancelled(std::function<void()> handler);
   [[nodiscard]] static Subscription AddShareContentFailed(std::function<void(const std::string&)> handler);

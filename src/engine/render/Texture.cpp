@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string_view>
 
 #include "engine/assets/Field.h"
 
@@ -17,6 +18,29 @@ std::atomic<int>& LiveTextures() {
 }
 
 bool IsEmpty(PixelRect area) { return area.width <= 0 || area.height <= 0; }
+
+// The anisotropic filter's enumerators, which the core of OpenGL ES does not name.
+constexpr GLenum kTextureMaxAnisotropy = 0x84FE;
+constexpr GLenum kMaxTextureMaxAnisotropy = 0x84FF;
+
+// The driver's greatest anisotropic level, or 0 when it offers no such filter. Asked once, of the first context.
+float DriverAnisotropyLimit() {
+  static const float limit = [] {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+      const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+      const std::string_view extension = name ? name : "";
+      if (extension == "GL_EXT_texture_filter_anisotropic" || extension == "GL_ARB_texture_filter_anisotropic") {
+        GLfloat most = 0;
+        glGetFloatv(kMaxTextureMaxAnisotropy, &most);
+        return most;
+      }
+    }
+    return 0.f;
+  }();
+  return limit;
+}
 
 PixelRect Inside(PixelRect area, PixelSize size) {
   const int left = std::max(area.x, 0);
@@ -104,10 +128,17 @@ Image& Texture::EditPixels(PixelRect area) {
   return mImage;
 }
 
+void Texture::SetAnisoLevel(int level) {
+  if (level == mAnisoLevel) return;
+  mAnisoLevel = level;
+  mAnisoChanged = true;
+}
+
 void Texture::Bind() const {
   if (mGpu) {
     glBindTexture(GL_TEXTURE_2D, mGpu.Id());
     if (!IsEmpty(mChanged)) UploadChanges();
+    if (mAnisoChanged) ApplyAnisoLevel();
   } else if (mEncoded.empty()) {
     Upload(mImage);
   } else {
@@ -136,6 +167,15 @@ void Texture::Upload(const Image& image) const {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.texels.data());
   if (mSampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  ApplyAnisoLevel();
+}
+
+// On the bound texture.
+void Texture::ApplyAnisoLevel() const {
+  mAnisoChanged = false;
+  const float limit = DriverAnisotropyLimit();
+  if (limit < 1) return;
+  glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, std::clamp(static_cast<float>(mAnisoLevel), 1.f, limit));
 }
 
 void Texture::UploadChanges() const {

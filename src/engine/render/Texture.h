@@ -41,6 +41,11 @@ class Texture final : public Asset {
   Image& EditPixels(PixelRect area);
   Image& EditPixels() { return EditPixels({0, 0, Width(), Height()}); }
 
+  // The anisotropic filtering level that it asks for where it is seen at a slant; 1 or less asks for none. A driver
+  // that offers the filter applies it, up to its own greatest level; any other leaves it out.
+  int AnisoLevel() const { return mAnisoLevel; }
+  void SetAnisoLevel(int level);
+
   // Binds it to the active texture unit, after uploading what has changed.
   void Bind() const;
 
@@ -48,6 +53,7 @@ class Texture final : public Asset {
   Image Decode() const;
   void Upload(const Image& image) const;
   void UploadChanges() const;
+  void ApplyAnisoLevel() const;
 
   PixelSize mSize;
   Sampling mSampling;
@@ -56,6 +62,8 @@ class Texture final : public Asset {
   mutable Image mImage;
   mutable PixelRect mChanged;
   mutable GpuObject mGpu;
+  int mAnisoLevel = 1;
+  mutable bool mAnisoChanged = false;
 };
 
 }  // namespace glimmora

@@ -80,15 +80,10 @@ void GameChangeFace::OnStart() {
   };
   mFaceSliderSprite = spriteTagged(kFaceColorTag);
   mHairSliderSprite = spriteTagged(kHairColorTag);
-  // A colour slider's swatch shows the colour that its place picks from the start, not only after a change.
-  const auto slider = GetComponent<Slider>();
-  const Ref<Sprite> swatch =
-      index == kHairColorIndex ? mHairSliderSprite : (index == kSkinColorIndex ? mFaceSliderSprite : nullptr);
-  if (slider && swatch) swatch->SetTint(PickedColor(slider->Value()).WithAlpha(swatch->Alpha()));
 }
 
-Color GameChangeFace::PickedColor(float value) const {
-  if (!mTexture || mUiSpriteData.width <= 0) return kWhite;
+std::optional<Color> GameChangeFace::PickedColor(float value) const {
+  if (!mTexture || mUiSpriteData.width <= 0 || mTexture->Pixels().texels.empty()) return std::nullopt;
   const GamePaletteTexel texel = PaletteTexelRightward(mUiSpriteData, mTexture->Height(), value);
   return mTexture->GetPixel(texel.column, texel.row);
 }
@@ -117,7 +112,10 @@ void GameChangeFace::ValueChange() {
       }
       break;
     case kHairColorIndex: {
-      const Color picked = PickedColor(value);
+      // Without a palette to read the slider changes nothing.
+      const auto found = PickedColor(value);
+      if (!found) break;
+      const Color picked = *found;
       if (mHairSkinRenderer && mHairSkinRenderer->OwnMaterial()) {
         mHairSkinRenderer->OwnMaterial()->SetColor(kHairTintProperty, KeptAlpha(picked, mHairColor));
       }
@@ -125,7 +123,9 @@ void GameChangeFace::ValueChange() {
       break;
     }
     case kSkinColorIndex: {
-      const Color picked = PickedColor(value);
+      const auto found = PickedColor(value);
+      if (!found) break;
+      const Color picked = *found;
       if (mFaceSkinRenderer && mFaceSkinRenderer->OwnMaterial()) {
         mFaceSkinRenderer->OwnMaterial()->SetMainColor(KeptAlpha(picked, mFaceColor));
       }

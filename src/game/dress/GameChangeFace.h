@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Atlas.h"
 
@@ -38,7 +40,8 @@ class GameChangeFace final : public Component {
 
  private:
   void FindWornMeshes();
-  Color PickedColor(float value) const;
+  // None without a readable palette.
+  std::optional<Color> PickedColor(float value) const;
   void SetPair(int first, int second, float value) const;
   void ShowColor(const std::string& tag, Color color) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "ZuliCommon/MakeupSalon/ZuliMakeupPaintKit.h"
 #include "ZuliCommon/SceneManagement/ZuliRoleIdleAnimPlayerData.h"
@@ -190,7 +191,11 @@ class GameSpaSceneManager final : public GameFaceCareSceneManager {
   void OnShowerCollision(Bounds pBounds);
   void SetShowerBound(bool bound);
   Routine DryWaterDrops();
-  Routine DryCottonbud(Vec2 pCoord);
+  Routine DryCottonbud(Vec2 pCoord, std::shared_ptr<int> framesLeft);
+  // A switch first ends what the old tool still does: the cotton bud's dryings, on the old tool's layer, and a drag
+  // that holds its prop.
+  void EndCottonbudDryings();
+  void EndPropDrag();
   void StartSteam();
   void StopSteam();
   void StartPerfume();
@@ -227,7 +232,7 @@ class GameSpaSceneManager final : public GameFaceCareSceneManager {
   bool mCukeLOnCharacter = false;
   // The drag that began found nothing to take: it does nothing more, beyond the hint at its end.
   bool mDragTookNothing = false;
-  // The drag began while the old mask dried off: it does nothing at all, to its end.
+  // The drag began while the old mask dried off, or a switch took its prop: it does nothing more, to its end.
   bool mDragIgnored = false;
 
   Ref<SceneObject> resTarget;
@@ -266,6 +271,13 @@ class GameSpaSceneManager final : public GameFaceCareSceneManager {
   bool mWaterDropEnd = true;
   // A drying of the mask or the cleanser runs: a switch is under way, and the old tool has no prop.
   bool mMaskDrying = false;
+  // The cotton bud's dryings that may still run, each with the frames that it has left.
+  struct CottonbudDrying {
+    Vec2 coord;
+    std::shared_ptr<int> framesLeft;
+    RunningRoutine routine;
+  };
+  std::vector<CottonbudDrying> mCottonbudDryings;
   Rect uiRect;
 };
 

@@ -106,6 +106,8 @@ void GameSpaSceneManager::SendCukesBack() {
 
 void GameSpaSceneManager::clickSwitchCategory() {
   const std::string old = mCurrItemDataName;
+  EndCottonbudDryings();
+  EndPropDrag();
   if (old == "mask") {
     SendCukesBack();
     PalyOperationAnimation(mData->mCharacterOpenEyes);

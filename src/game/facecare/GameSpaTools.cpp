@@ -299,7 +299,9 @@ void GameSpaSceneManager::DryPimples(Vec2 uv, bool /*began*/) {
   for (size_t i = 0; i < mData->mRandPimplePos.size(); ++i) {
     const auto& [u, v] = mData->mRandPimplePos[i];
     if (!mData->mIsCanEaserPimple[i] || !GameFaceCareRules::PimpleIsUnderTip(uv, {u, v})) continue;
-    StartRoutine(DryCottonbud({u, v}));
+    std::erase_if(mCottonbudDryings, [](const CottonbudDrying& drying) { return !drying.routine.IsRunning(); });
+    auto framesLeft = std::make_shared<int>(kDryingFrames);
+    mCottonbudDryings.push_back({{u, v}, framesLeft, StartRoutine(DryCottonbud({u, v}, framesLeft))});
     PlayFromStart(SoundOf(resTarget));
   }
 }
@@ -330,16 +332,40 @@ void GameSpaSceneManager::createCottonbud() {
 
 // Drying
 
-Routine GameSpaSceneManager::DryCottonbud(Vec2 pCoord) {
+Routine GameSpaSceneManager::DryCottonbud(Vec2 pCoord, std::shared_ptr<int> framesLeft) {
   if (mMakeupKit && mWashBrush) {
     mWashBrush->SetSize(GameFaceCareRules::BrushEighth(mWashBrush->MaskWidth()));
     mMakeupKit->SetCurrentBrush(mWashBrush);
   }
-  for (int frame = 0; frame < kDryingFrames; ++frame) {
+  for (; *framesLeft > 0; --*framesLeft) {
     if (mMakeupKit) mMakeupKit->Paint(pCoord);
     co_await EndOfFrame();
   }
   if (mMakeupKit) mMakeupKit->PaintEnd();
+}
+
+// The frames that a drying has left are painted at once, each drying in a stroke of its own.
+void GameSpaSceneManager::EndCottonbudDryings() {
+  const auto dryings = std::exchange(mCottonbudDryings, {});
+  bool painted = false;
+  for (const CottonbudDrying& drying : dryings) {
+    if (!drying.routine.IsRunning()) continue;
+    drying.routine.Stop();
+    if (!mMakeupKit) continue;
+    if (!painted) mMakeupKit->PaintEnd();
+    painted = true;
+    for (; *drying.framesLeft > 0; --*drying.framesLeft) mMakeupKit->Paint(drying.coord);
+    mMakeupKit->PaintEnd();
+  }
+}
+
+// The prop goes with the switch, so the rest of the drag does nothing, and moves no new prop.
+void GameSpaSceneManager::EndPropDrag() {
+  if (!mIsMakeuping) return;
+  mIsMakeuping = false;
+  mDragIgnored = true;
+  if (mMakeUpMode && mMakeupKit) mMakeupKit->PaintEnd();
+  StopPropSound();
 }
 
 Routine GameSpaSceneManager::DryWaterDrops() {
@@ -494,7 +520,6 @@ bool GameSpaSceneManager::HandleCukeDrag(const DragGesture& pDragGesture) {
   cuke->Trans().SetParent(Ref<Transform>(&place->Trans()), Keep::WorldPlace);
   cuke->Trans().SetLocalPosition(kZero);
   cuke->Trans().SetLocalScale(kOne);
-  cuke->Trans().SetLocalRotation(kNoRotation);
   PlayFromStart(SoundOf(cuke));
   (right ? mCukeROnCharacter : mCukeLOnCharacter) = true;
   return true;

@@ -278,10 +278,13 @@ void GameMainController::RequestCleanAssets() {
 void GameMainController::ShowOrHideAppShelf(bool pIsShowAppShelf) {
   if (!mNewMoreAppObj) return;
   if (pIsShowAppShelf) {
-    mShowAppShelf = StartRoutine(ShowAppShelfProgress());
+    std::erase_if(mShowAppShelf, [](const RunningRoutine& routine) { return !routine.IsRunning(); });
+    mShowAppShelf.push_back(StartRoutine(ShowAppShelfProgress()));
     return;
   }
-  mShowAppShelf.Stop();
+  // Every show still waiting, not only the last one: a scene left before the shelf came must not bring it later.
+  for (const RunningRoutine& routine : mShowAppShelf) routine.Stop();
+  mShowAppShelf.clear();
   MoveTo(TransOf(mNewMoreAppObj), kShelfHidden, Space::Local, kShelfHideSeconds, Ease::InBack);
 }
 

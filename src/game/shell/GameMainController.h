@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "ZuliCommon/SceneManagement/IZuliSceneManagerController.h"
 #include "ZuliCommon/SceneManagement/ZuliGestureType.h"
@@ -183,7 +184,7 @@ class GameMainController final : public Component, public IZuliSceneManagerContr
   const GameTransitionData* mTransition = nullptr;
 
   Ref<SceneObject> mNewMoreAppObj;
-  RunningRoutine mShowAppShelf;
+  std::vector<RunningRoutine> mShowAppShelf;
   bool mScreenPopupIsShowing = false;
   bool mIsLowEndDevice = false;
   bool mIsHeighEndDevice = false;

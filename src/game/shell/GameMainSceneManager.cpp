@@ -7,7 +7,6 @@
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/ClickSound.h"
 #include "engine/ui/TextureWidget.h"
 #include "game/services/GamePluginManager.h"
 #include "game/shell/GameData.h"
@@ -106,14 +105,6 @@ void GameMainSceneManager::CleanUI() {
     }
   }
   GameSceneManagerBase::CleanUI();
-}
-
-void GameMainSceneManager::SwitchSceneSound(bool pEnabled) {
-  GameSceneManagerBase::SwitchSceneSound(pEnabled);
-  if (!mMusicButton) return;
-  mMusicButton->SetIsOn(pEnabled);
-  // The switch clicks only while the music is off: turning it on is heard in the music.
-  if (const auto click = mMusicButton->GetComponent<ClickSound>()) click->SetEnabled(!pEnabled);
 }
 
 void GameMainSceneManager::PlayStart() {

@@ -22,7 +22,6 @@ class GameMainSceneManager final : public GameSceneManagerBase {
 
   PlayStatus Status() const { return mPlayStatus; }
   bool ProcessBackEvent() override;
-  void SwitchSceneSound(bool pEnabled) override;
   bool AllowUITouch() override;
 
   void Describe(Fields& fields) override;

@@ -2,7 +2,6 @@
 
 #include "ZuliCommon/GlobalCommon/ZuliUITransitionPlayer.h"
 #include "engine/assets/Fields.h"
-#include "engine/ui/ClickSound.h"
 #include "engine/ui/SpriteAnimation.h"
 #include "game/services/GamePluginManager.h"
 #include "game/shell/GameData.h"
@@ -127,13 +126,6 @@ bool GameMapSceneManager::ProcessBackEvent() {
   if (mPlayStatus != PlayStatus::Play) return false;
   LeaveFor(GameSceneId::Main);
   return true;
-}
-
-void GameMapSceneManager::SwitchSceneSound(bool pEnabled) {
-  GameSceneManagerBase::SwitchSceneSound(pEnabled);
-  if (!mMusicButton) return;
-  mMusicButton->SetIsOn(pEnabled);
-  if (const auto click = mMusicButton->GetComponent<ClickSound>()) click->SetEnabled(!pEnabled);
 }
 
 bool GameMapSceneManager::ProcessButtonClick(const IGameUIButtonIdentifier& button) {

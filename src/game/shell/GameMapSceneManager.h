@@ -23,7 +23,6 @@ class GameMapSceneManager final : public GameSceneManagerBase {
 
   PlayStatus Status() const { return mPlayStatus; }
   bool ProcessBackEvent() override;
-  void SwitchSceneSound(bool pEnabled) override;
   bool AllowUITouch() override;
 
   void Describe(Fields& fields) override;

@@ -2,6 +2,7 @@
 
 #include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/ClickSound.h"
 #include "game/services/GamePluginManager.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameMainController.h"
@@ -105,6 +106,17 @@ void GameSceneManagerBase::WireSceneButtons(bool wire) {
   for (const auto& button : root.GetComponentsInChildren<GameUISpriteIDButton>(Among::All)) WireButton(*button, wire);
   for (const auto& button : root.GetComponentsInChildren<GameUISwitchSpriteIDButton>(Among::All)) {
     WireButton(*button, wire);
+  }
+}
+
+void GameSceneManagerBase::SwitchSceneSound(bool pEnabled) {
+  ZuliSceneManagerBase::SwitchSceneSound(pEnabled);
+  if (!mUiRootTrans) return;
+  for (const auto& button : mUiRootTrans->Object().GetComponentsInChildren<GameUISwitchSpriteIDButton>(Among::All)) {
+    if (button->ButtonId() != GameButtonId::Common_Music) continue;
+    button->SetIsOn(pEnabled);
+    // The switch clicks only while the music is off: turning it on is heard in the music.
+    if (const auto click = button->GetComponent<ClickSound>()) click->SetEnabled(!pEnabled);
   }
 }
 

@@ -30,6 +30,9 @@ class GameSceneManagerBase : public ZuliSceneManagerBase {
   // The scene acts on the key only while it plays.
   bool ProcessBackEvent() override { return false; }
 
+  // Every click sound of the scene's UI; the music switch also shows the music's state.
+  void SwitchSceneSound(bool pEnabled) override;
+
   // Plays a short sound on the scene's own audio source; silent while music is off.
   void PlayAudio(const ZuliRoleIdleAnimAudioData* entry);
   void StopAudio(const ZuliRoleIdleAnimAudioData* entry);

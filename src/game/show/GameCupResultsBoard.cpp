@@ -93,11 +93,13 @@ void GameCupResultsBoard::ShowFinalScore(float score) {
 Routine GameCupResultsBoard::ShowRanking(Ref<GameCupSceneManager> host, GameCupRules::Ranking ranking) {
   co_await Seconds(kHighlightPause);
   if (mRankBgSprite) mRankBgSprite->Object().SetActive(true);
-  // Rows appear in the order of their places; the highlight moves once the heroine's place is known.
+  // Rows appear in the order of their places. The highlight moves once the heroine's place is known: with her row
+  // when she wins, else after the winner's row, before the second place's.
+  const int highlightRank = ranking.heroineWins ? 1 : 2;
   for (int rank = 1; rank <= 3; ++rank) {
     int slot = 0;
     while (ranking.rowRank[slot] != rank) ++slot;
-    if (slot == 0 && mRankBgSprite) {
+    if (rank == highlightRank && mRankBgSprite) {
       mRankBgSprite->SetSpriteName(std::string(ranking.highlightSprite));
       mRankBgSprite->Trans().SetLocalPosition(ranking.highlightPosition);
       mRankBgSprite->Trans().SetLocalEuler({0, 0, ranking.highlightRoll});

@@ -297,9 +297,10 @@ void GameCupSceneManager::ShowBeam(float x) {
 void GameCupSceneManager::WireButtons(bool wire) {
   if (!mUiRootTrans) return;
   const Among among = wire ? Among::Active : Among::All;
-  for (const auto& button : mUiRootTrans->Object().GetComponentsInChildren<GameUISpriteIDButton>(among)) {
-    WireButton(*button, wire);
-  }
+  auto& root = mUiRootTrans->Object();
+  for (const auto& button : root.GetComponentsInChildren<GameUISpriteIDButton>(among)) WireButton(*button, wire);
+  // The music button is a switch.
+  for (const auto& button : root.GetComponentsInChildren<GameUISwitchSpriteIDButton>(among)) WireButton(*button, wire);
 }
 
 void GameCupSceneManager::InitUI() {

@@ -111,10 +111,8 @@ Routine GameCupSceneManager::PresentContestant(int contestant, int previous) {
       plate->Trans().SetLocalPosition(kPlateAside[previous]);
       plate->Object().SetActive(false);
     }
-    if (mMainCamera) {
-      MoveTo(Ref<Transform>(&mMainCamera->Trans()), {kStageX[contestant], kPresentHeight, kPresentDepth}, Space::Local,
-             kBeforePose, Ease::OutQuad);
-    }
+    // The camera cuts to the next contestant.
+    if (mMainCamera) mMainCamera->Trans().SetLocalPosition({kStageX[contestant], kPresentHeight, kPresentDepth});
   }
   if (const auto& plate = mCharacterNameSprites[contestant]) {
     plate->Object().SetActive(true);

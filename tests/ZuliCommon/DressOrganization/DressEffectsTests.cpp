@@ -91,6 +91,26 @@ TEST_F(DressEffects, TakingOffAMemberStopsTheSuitAtOnce) {
   EXPECT_EQ(controller->CharacterSuitEffectId(), -1);
 }
 
+TEST_F(DressEffects, ARivalWhoWoreTheSameDressLeavesTheHeroinesSuitComplete) {
+  ASSERT_TRUE(PrepareData());
+  const auto heroine = MakeCharacter("heroine");
+  ASSERT_TRUE(DressBasic(heroine));
+  Wear(PrincessSuit());
+  const auto rival = MakeCharacter("rival");
+  ASSERT_TRUE(DressBasic(rival));
+  Wear({"dress_princess"});
+  controller->CleanDressCharacter(rival);
+  controller->SetDressCharacter(heroine, "character");
+  controller->ShowTappedDressEffect(Item("dress_princess"));
+  EXPECT_TRUE(suit->IsEmitting());
+  // The rival's suit was never complete.
+  controller->SetDressCharacter(rival, "character");
+  ASSERT_TRUE(DressBasic(rival));
+  Wear({"dress_princess"});
+  controller->ShowTappedDressEffect(Item("dress_princess"));
+  EXPECT_FALSE(suit->IsEmitting());
+}
+
 TEST_F(DressEffects, OnlyTheFirstLightSoundsAndTappingReplacesTheLight) {
   ASSERT_TRUE(PrepareData());
   ASSERT_TRUE(DressBasic(MakeCharacter("heroine")));

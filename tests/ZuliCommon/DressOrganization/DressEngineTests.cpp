@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace glimmora::ZuliCommon::DressOrganization {
 namespace {
@@ -121,6 +122,19 @@ TEST_F(DressEngine, TakingOffAnItemWhoseMeshIsGoneStillGivesBackWhatItHeld) {
   controller->PrepareRemoveStyleItem("cap", Item("hat", "cap"));
   controller->UpdateStyleItems(false, false, false);
   EXPECT_FALSE(Store().LoadedMaterialBundleDatas().contains("Glimmora/Fabric"));
+}
+
+TEST_F(DressEngine, GivesEachTextureTheAnisotropicLevelOfItsRecipe) {
+  catalogue.modelFolder["cap.modab"] = BakedModel("hair_long_waves");
+  json properties = TestCatalogue::Properties({"tee_print", "tee_fold"});
+  properties["textureAnisoLevels"] = {8, 2};
+  catalogue.models["items"][0]["materialInfo"]["commonPropertyInfo"] = properties;
+  catalogue.modelFolder["tee_print.texab"] = BundleBytes("tee_print", {{"tee_print.png", PngText()}});
+  catalogue.modelFolder["tee_fold.texab"] = BundleBytes("tee_fold", {{"tee_fold.png", PngText()}});
+  ASSERT_TRUE(Start());
+  const auto& material = *controller->DressedSytleItemLinkedRenderers().at("tee")->SharedMaterial();
+  EXPECT_EQ(material.GetTexture("_Tex0")->AnisoLevel(), 8);
+  EXPECT_EQ(material.GetTexture("_Tex1")->AnisoLevel(), 2);
 }
 
 TEST_F(DressEngine, MovesAnItemThatIsWornWithAnother) {

@@ -84,17 +84,24 @@ TEST_F(CatalogueItems, SuitsFollowTheirMembers) {
   ZuliDressStyleCategoryItemData item;
   item.itemInfo = &record;
   ZuliDressSuitData suit("evening");
-  EXPECT_TRUE(suit.AllItemIsDressed());
+  const int heroine = 0;
+  const int rival = 0;
+  EXPECT_TRUE(suit.AllItemIsDressed(&heroine));
   suit.AddItem(&item);
   suit.AddItem(&item);
   EXPECT_EQ(item.linkedSuitDatas.size(), 1);
-  EXPECT_FALSE(suit.AllItemIsDressed());
-  item.LinkedSuitsDressed(true);
-  EXPECT_TRUE(suit.AllItemIsDressed());
-  item.LinkedSuitsDressed(false);
-  EXPECT_FALSE(suit.AllItemIsDressed());
+  EXPECT_FALSE(suit.AllItemIsDressed(&heroine));
+  item.LinkedSuitsDressed(true, &heroine);
+  item.LinkedSuitsDressed(true, &rival);
+  EXPECT_TRUE(suit.AllItemIsDressed(&heroine));
+  // Each character takes off her own.
+  item.LinkedSuitsDressed(false, &rival);
+  EXPECT_TRUE(suit.AllItemIsDressed(&heroine));
+  EXPECT_FALSE(suit.AllItemIsDressed(&rival));
+  item.LinkedSuitsDressed(false, &heroine);
+  EXPECT_FALSE(suit.AllItemIsDressed(&heroine));
   ZuliDressStyleCategoryItemData stranger;
-  suit.ItemDressed(&stranger, true);
+  suit.ItemDressed(&stranger, true, &heroine);
   EXPECT_EQ(suit.containStyleItems.size(), 1);
 }
 

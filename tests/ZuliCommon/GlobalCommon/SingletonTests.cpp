@@ -4,13 +4,16 @@
 #include "ZuliCommon/GlobalCommon/Singleton.h"
 #include "ZuliCommon/GlobalCommon/ZuliOneToNObjectHolder.h"
 #include "ZuliCommon/GlobalCommon/ZuliRCObject.h"
+#include "ZuliCommon/GlobalCommon/ZuliStringHolder.h"
 #include "engine/assets/Levels.h"
+#include "engine/assets/Resources.h"
 #include "support/WorldTest.h"
 
 namespace glimmora {
 namespace {
 
 using ZuliCommon::GlobalCommon::ZuliOneToNObjectHolder;
+using ZuliCommon::GlobalCommon::ZuliStringHolder;
 
 struct Sharer final : QZUSingleton<Sharer> {};
 struct Keeper final : Singleton<Keeper> {};
@@ -81,6 +84,22 @@ TEST(OneToNObjectHolder, KeepsEachRelatedObjectOnce) {
   EXPECT_TRUE(holder.ContainNContent("belt"));
   holder.RemoveNContent("belt");
   EXPECT_FALSE(holder.ContainNContent("belt"));
+}
+
+TEST_F(SingletonTest, AStringHolderIsLoadedLikeAnyOtherAsset) {
+  AddFile("names.record.json", R"({"type": "ZuliStringHolder", "content": ["Mia", "Ava"]})");
+  AddFile("empty.record.json", R"({"type": "ZuliStringHolder"})");
+  AddFile("other.record.json", R"({"type": "ZuliDressGlobalInfo", "content": ["Mia"]})");
+  AddFile("broken.record.json", R"({"type": "ZuliStringHolder", "content": "Mia"})");
+  const auto names = Resources().Load<ZuliStringHolder>("names");
+  ASSERT_TRUE(names);
+  EXPECT_THAT(names->content, testing::ElementsAre("Mia", "Ava"));
+  EXPECT_EQ(Resources().Load<ZuliStringHolder>("names"), names);
+  EXPECT_TRUE(Resources().Load<ZuliStringHolder>("empty")->content.empty());
+  EXPECT_FALSE(Resources().Find<ZuliStringHolder>("other"));
+  EXPECT_FALSE(Resources().Find<ZuliStringHolder>("missing"));
+  EXPECT_FALSE(Resources().Find<ZuliStringHolder>("broken"));
+  EXPECT_EQ(Logged("broken.record.json"), 1);
 }
 
 TEST(RCObject, CountsUsersAndNeverGoesBelowZero) {

@@ -89,5 +89,25 @@ TEST_F(ChangeFaceTest, SlidersShapeTheFaceAndColourTheSkinAndKeepTheirValues) {
   EXPECT_FLOAT_EQ(kept[3], GameData::kSliderDefault);
 }
 
+TEST_F(ChangeFaceTest, TheSkinSwatchWaitsForAChangeAndASliderWithoutAPaletteChangesNothing) {
+  const auto swatchObject = SceneObject::Create("swatch");
+  swatchObject->SetTag("FaceSliderColor");
+  const auto swatch = swatchObject->AddComponent<Sprite>();
+  const auto skin = MakeSlider(GameChangeFace::kSkinColorIndex);
+  EXPECT_EQ(swatch->Tint(), kWhite);
+  skin->SetValue(1);
+  EXPECT_NEAR(swatch->Tint().b, 252.f / 255, 0.002f);
+
+  const auto bare = SceneObject::Create("bare slider");
+  bare->AddComponent<Sprite>();
+  const auto unreadable = bare->AddComponent<Slider>();
+  bare->AddComponent<GameChangeFace>()->index = GameChangeFace::kSkinColorIndex;
+  RunFrames();
+  const Color body = WornOf("body")->OwnMaterial()->MainColor();
+  unreadable->SetValue(0.2f);
+  EXPECT_EQ(WornOf("body")->OwnMaterial()->MainColor(), body);
+  EXPECT_NEAR(swatch->Tint().b, 252.f / 255, 0.002f);
+}
+
 }  // namespace
 }  // namespace glimmora

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ClickSound.h"
 #include "game/services/GamePluginManager.h"
+#include "game/services/ZuliAdRewardController.h"
 #include "game/shell/GameData.h"
 #include "game/shell/GameGesturePanel.h"
 #include "game/shell/GameMainSceneManager.h"
@@ -213,6 +214,21 @@ TEST_F(MainController, ASecondControllerLeavesAtOnce) {
   EXPECT_FALSE(second->GetComponent<GameMainController>());
   EXPECT_EQ(GameMainController::SharedController(), controller);
   EXPECT_EQ(Logged("create new scene :"), 1);
+}
+
+TEST_F(MainController, HidingTheShelfStopsEveryShowThatStillWaits) {
+  const auto shelf = Build(R"({"name": "Shelf", "tag": "MoreApps_AppShelf", "position": [-62, -100, 0]})");
+  Boot();
+  // The title has asked for it already; the location has not loaded yet.
+  controller->ShowOrHideAppShelf(true);
+  RunFrames(2);
+  controller->ShowOrHideAppShelf(false);
+  ZuliAdRewardController::SharedController()->IsAppShelfLocationSucceed = true;
+  RunSeconds(2);
+  EXPECT_NEAR(shelf->Trans().LocalPosition().y, -100, 0.001f);
+  controller->ShowOrHideAppShelf(true);
+  RunSeconds(2);
+  EXPECT_NEAR(shelf->Trans().LocalPosition().y, 50, 0.001f);
 }
 
 class SmallScreen : public ShellTest {
