@@ -189,7 +189,7 @@ void AddShellHooks(Playtest& test) {
     for (const auto& renderer : character->Object().GetComponentsInChildren<Renderer>()) {
       // The middle of each part, and the top of it, where her hair is.
       const Bounds box = renderer->WorldBounds();
-      for (const Vec3 at : {box.center, box.center + Vec3{0, box.size.y * 0.4f, 0}}) {
+      for (const Vec3& at : {box.center, box.center + Vec3{0, box.size.y * 0.4f, 0}}) {
         const Vec3 point = camera->WorldToScreen(at);
         if (point.z > 0 && point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(ScreenWidth()) &&
             point.y < static_cast<float>(ScreenHeight())) {

@@ -138,7 +138,8 @@ Routine GameScreenshotCapture::CaptureScreenshot() {
   }
   mPreviewPopupIsShowing = mPreviewPopup != nullptr;
   if (mPreviewPopup) mPreviewPopup->Appear();
-  while (mPreviewPopupIsShowing) co_await EndOfFrame();
+  // The player closes the popup; a popup that goes by other means ends the capture too.
+  while (mPreviewPopupIsShowing && mPreviewPopup) co_await EndOfFrame();
 
   TearDown();
   // A save that waits for the player's permission reads the photo file once the answer comes: the owner takes no

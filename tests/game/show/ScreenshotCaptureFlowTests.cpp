@@ -135,6 +135,16 @@ TEST_F(CaptureFlow, ACaptureThatCannotShowItsPopupEndsAndBlocksNothing) {
   EXPECT_EQ(finished, 2);
 }
 
+TEST_F(CaptureFlow, APopupTakenAwayEndsTheCaptureAndFreesTheMask) {
+  const auto capture = Capture(false);
+  ASSERT_TRUE(RunUntil([&] { return PopupShows(); }, 2));
+  DestroyNow(FindObject("Popup"));
+  ASSERT_TRUE(RunUntil([&] { return !capture; }, 2));
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(controller->ScreenPopupIsShowing());
+  EXPECT_FALSE(Mask()->ColliderEnabled());
+}
+
 TEST_F(CaptureFlow, ARefusalSavesNothing) {
   storageGranted = false;
   const auto capture = Capture(true);
