@@ -28,7 +28,7 @@ std::vector<Vec2> TouchablePlaces() {
 constexpr std::array kActs{std::pair{Act::Tap, 10}, std::pair{Act::Drag, 5}, std::pair{Act::Pinch, 4},
                            std::pair{Act::Back, 1}};
 // In a rush: the new scene's buttons, the back key and the heroine, again and again.
-constexpr std::array kRushActs{std::pair{Act::Button, 6}, std::pair{Act::Back, 2}, std::pair{Act::Character, 2}};
+constexpr std::array kRushActs{std::pair{Act::Button, 4}, std::pair{Act::Back, 2}, std::pair{Act::Character, 4}};
 
 class Monkey {
  public:

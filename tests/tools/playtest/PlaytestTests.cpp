@@ -181,8 +181,9 @@ TEST_F(Playtests, TheMonkeyFailsWhenNothingResponds) {
   EXPECT_GT(answers, 3);
 }
 
-// Rushing, the monkey hurries at the buttons once a new scene has come, and calms down a few seconds later.
-TEST_F(Playtests, ARushingMonkeyHurriesAtTheButtonsOfANewScene) {
+// Rushing, the monkey hurries at the buttons and the heroine once a new scene has come, and calms down a few seconds
+// later.
+TEST_F(Playtests, ARushingMonkeyHurriesAtANewScene) {
   const auto test = Start({.screen = {640, 360}});
   std::vector<float> clicks;
   const LogListener counter([&](LogLevel, std::string_view line) {
@@ -190,6 +191,9 @@ TEST_F(Playtests, ARushingMonkeyHurriesAtTheButtonsOfANewScene) {
   });
   int scene = 0;
   test->Monkey().currentScene = [&] { return static_cast<const void*>(TimeSinceStart() > 1 ? &scene : nullptr); };
+  // The button stands in for the heroine too.
+  const Vec2 button = test->PlaceOf("Button");
+  test->Monkey().characterPlaces = [&] { return std::vector{button}; };
   RunMonkey(*test, 11, true);
   const auto between = [&](float from, float to) {
     return std::ranges::count_if(clicks, [&](float at) { return at > from && at < to; });
