@@ -113,9 +113,12 @@ void StepReport(Playtest& test, const Step& step) {
   std::fflush(stdout);
 }
 
+// "monkey SECONDS" or "monkey SECONDS rush".
 void StepMonkey(Playtest& test, const Step& step) {
-  step.ExpectWords(2);
-  RunMonkey(test, step.Number(1));
+  const bool rushes = step.words.size() == 3;
+  if (rushes && step.Word(2) != "rush") throw StepFailure(fmt::format("\"{}\" is no way to play", step.Word(2)));
+  if (!rushes) step.ExpectWords(2);
+  RunMonkey(test, step.Number(1), rushes);
 }
 
 void StepExpectVolume(Playtest& /*test*/, const Step& step) {

@@ -12,8 +12,11 @@ constexpr float kLongestSilence = 60;
 constexpr float kShortestPause = 0.1f, kLongestPause = 0.8f;
 constexpr float kShortestMove = 0.1f, kLongestMove = 0.6f;
 constexpr float kClosestFingers = 40, kFarthestFingers = 400;
+// A rushing monkey hurries for this long once a new scene has been made, and while a panel moves.
+constexpr float kRushSeconds = 5;
+constexpr float kShortestRushPause = 0.03f, kLongestRushPause = 0.25f;
 
-enum class Act { Tap, Drag, Pinch, Back };
+enum class Act { Tap, Drag, Pinch, Back, Button, Character };
 
 std::vector<Vec2> TouchablePlaces() {
   std::vector<Vec2> places;
@@ -24,18 +27,22 @@ std::vector<Vec2> TouchablePlaces() {
 // One back key in twenty, the rest touches; a tap is the most common.
 constexpr std::array kActs{std::pair{Act::Tap, 10}, std::pair{Act::Drag, 5}, std::pair{Act::Pinch, 4},
                            std::pair{Act::Back, 1}};
+// In a rush: the new scene's buttons, the back key and the heroine, again and again.
+constexpr std::array kRushActs{std::pair{Act::Button, 4}, std::pair{Act::Back, 2}, std::pair{Act::Character, 4}};
 
 class Monkey {
  public:
-  Monkey(Playtest& test, float seconds) : mTest(test), mEnd(TimeSinceStart() + seconds) {}
+  Monkey(Playtest& test, float seconds, bool rushes) : mTest(test), mEnd(TimeSinceStart() + seconds), mRushes(rushes) {}
 
   void Play() {
     mLastResponses = Responses();
     while (TimeSinceStart() < mEnd) {
       if (mTest.HasQuit()) throw StepFailure("the game has quit");
       const float before = TimeSinceStart();
-      ActOnce();
-      mTest.RunSeconds(Between(kShortestPause, kLongestPause));
+      const bool rushing = Rushing();
+      ActOnce(rushing);
+      mTest.RunSeconds(rushing ? Between(kShortestRushPause, kLongestRushPause)
+                               : Between(kShortestPause, kLongestPause));
       Watch(TimeSinceStart() - before);
     }
   }
@@ -44,26 +51,47 @@ class Monkey {
   float Between(float low, float high) { return std::uniform_real_distribution(low, high)(mTest.Dice()); }
   bool Toss() { return std::bernoulli_distribution(0.5)(mTest.Dice()); }
 
-  Act Choose() {
+  template <size_t N>
+  Act Choose(const std::array<std::pair<Act, int>, N>& acts) {
     int total = 0;
-    for (const auto& [act, weight] : kActs) total += weight;
+    for (const auto& [act, weight] : acts) total += weight;
     int pick = std::uniform_int_distribution(0, total - 1)(mTest.Dice());
-    for (const auto& [act, weight] : kActs) {
+    for (const auto& [act, weight] : acts) {
       if ((pick -= weight) < 0) return act;
     }
     return Act::Tap;
   }
 
+  const void* CurrentScene() { return mTest.Monkey().currentScene ? mTest.Monkey().currentScene() : nullptr; }
+
+  // A rush starts when a new scene has been made, while the switch still uncovers it, and lasts a few seconds; it
+  // goes on while a panel moves. The scene that shows when the monkey starts counts as new.
+  bool Rushing() {
+    if (!mRushes) return false;
+    if (const void* scene = CurrentScene(); scene != mScene) {
+      mScene = scene;
+      if (scene) mRushEnd = TimeSinceStart() + kRushSeconds;
+    }
+    return TimeSinceStart() < mRushEnd || (mTest.Monkey().panelsMoving && mTest.Monkey().panelsMoving());
+  }
+
+  std::optional<Vec2> AnyOf(const std::vector<Vec2>& places) {
+    if (places.empty()) return std::nullopt;
+    return places[std::uniform_int_distribution<size_t>(0, places.size() - 1)(mTest.Dice())];
+  }
+
   // Half of the touches go where something responds, when the game tells where that is.
   Vec2 Target() {
     const auto places = mTest.Monkey().responsivePlaces ? mTest.Monkey().responsivePlaces() : TouchablePlaces();
-    if (!places.empty() && Toss()) {
-      return places[std::uniform_int_distribution<size_t>(0, places.size() - 1)(mTest.Dice())];
-    }
+    if (const auto place = AnyOf(places); place && Toss()) return *place;
+    return AnyPlace();
+  }
+
+  Vec2 AnyPlace() {
     return {Between(0, static_cast<float>(ScreenWidth() - 1)), Between(0, static_cast<float>(ScreenHeight() - 1))};
   }
 
-  void ActOnce() {
+  void ActOnce(bool rushing) {
     // A dialog gets its last button, so quitting is never confirmed.
     DesktopDevice& device = mTest.TheGame().Device();
     if (device.HasOpenDialog()) {
@@ -71,7 +99,17 @@ class Monkey {
       if (place) mTest.Tap(*place);
       return;
     }
-    switch (Choose()) {
+    switch (rushing ? Choose(kRushActs) : Choose(kActs)) {
+      case Act::Button: {
+        const auto places = mTest.Monkey().responsivePlaces ? mTest.Monkey().responsivePlaces() : TouchablePlaces();
+        mTest.Tap(AnyOf(places).value_or(AnyPlace()));
+        break;
+      }
+      case Act::Character: {
+        const auto places = mTest.Monkey().characterPlaces ? mTest.Monkey().characterPlaces() : std::vector<Vec2>{};
+        mTest.Tap(AnyOf(places).value_or(AnyPlace()));
+        break;
+      }
       case Act::Tap:
         mTest.Tap(Target());
         break;
@@ -109,10 +147,13 @@ class Monkey {
   float mSwitchSeconds = 0;
   float mSilentSeconds = 0;
   int mLastResponses = 0;
+  bool mRushes;
+  const void* mScene = nullptr;
+  float mRushEnd = 0;
 };
 
 }  // namespace
 
-void RunMonkey(Playtest& test, float seconds) { Monkey(test, seconds).Play(); }
+void RunMonkey(Playtest& test, float seconds, bool rushes) { Monkey(test, seconds, rushes).Play(); }
 
 }  // namespace glimmora

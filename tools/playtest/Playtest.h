@@ -48,6 +48,12 @@ struct MonkeyHooks {
   std::function<int()> responses;
   // Whether the back key would quit without asking, as it does on the splash.
   std::function<bool()> backQuits;
+  // Tells one scene from the next: it changes as soon as a switch has made the new scene.
+  std::function<const void*()> currentScene;
+  // Whether a panel is on its way in or out.
+  std::function<bool()> panelsMoving;
+  // Places on the screen where the heroine shows, her hair among them; none while she is hidden.
+  std::function<std::vector<Vec2>()> characterPlaces;
 };
 
 // Runs the real game, with no display and on a virtual clock, for the steps of one script.

@@ -1,8 +1,10 @@
 #include "playtest/ShellSteps.h"
 
+#include "ZuliCommon/GlobalCommon/ZuliUITransitionPlayer.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Names.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "game/services/GamePluginManager.h"
@@ -14,6 +16,9 @@
 
 namespace glimmora {
 namespace {
+
+using ZuliCommon::GlobalCommon::ZuliUITransitionPlayer;
+using PanelStatus = ZuliUITransitionPlayer::GameUIPanelStatus;
 
 // How much of the mix "expect sound" and "expect silence" hear, and what counts as heard.
 constexpr float kHeardSeconds = 0.2f;
@@ -170,6 +175,33 @@ void AddShellHooks(Playtest& test) {
     return controller && !controller->SceneSwitchTransitionFinished();
   };
   test.Monkey().backQuits = [] { return !GameMainController::SharedController(); };
+  test.Monkey().currentScene = [] { return static_cast<const void*>(CurrentScene().Get()); };
+  test.Monkey().panelsMoving = [] {
+    for (const auto& player : FindComponents<ZuliUITransitionPlayer>()) {
+      const auto status = player->Status();
+      if (player->IsActiveAndEnabled() && status != PanelStatus::Hide && status != PanelStatus::Show) return true;
+    }
+    return false;
+  };
+  test.Monkey().characterPlaces = [] {
+    std::vector<Vec2> places;
+    const auto controller = GameMainController::SharedController();
+    const auto character = controller ? controller->SceneCharacterTrans() : nullptr;
+    const auto camera = controller ? controller->SceneMainCamera() : nullptr;
+    if (!character || !camera || !character->Object().IsActiveInHierarchy()) return places;
+    for (const auto& renderer : character->Object().GetComponentsInChildren<Renderer>()) {
+      // The middle of each part, and the top of it, where her hair is.
+      const Bounds box = renderer->WorldBounds();
+      for (const Vec3& at : {box.center, box.center + Vec3{0, box.size.y * 0.4f, 0}}) {
+        const Vec3 point = camera->WorldToScreen(at);
+        if (point.z > 0 && point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(ScreenWidth()) &&
+            point.y < static_cast<float>(ScreenHeight())) {
+          places.emplace_back(point);
+        }
+      }
+    }
+    return places;
+  };
 }
 
 }  // namespace glimmora

@@ -150,6 +150,8 @@ Routine ZuliGlobalSplash::DownLoadObb() {
     for (;;) {
       const auto progress = downloader->GetDownloadProgressInfo();
       const int state = downloader->GetDownloadState();
+      // The state follows the download, so that a failure says why the splash stays.
+      SetText(m_SeverState, downloader->GetDownloadStateText(state));
       bool complete = false;
       if (progress.overallTotal > 0 && progress.overallProgress > 0) {
         SetText(m_ProcressText, fmt::format("Downloading assets : {} / {}",

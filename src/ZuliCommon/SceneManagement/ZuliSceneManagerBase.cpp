@@ -1,5 +1,7 @@
 #include "ZuliCommon/SceneManagement/ZuliSceneManagerBase.h"
 
+#include <utility>
+
 #include "ZuliCommon/GlobalCommon/ZuliGlobalDefs.h"
 #include "ZuliCommon/GlobalCommon/ZuliPlatformSpecialSettings.h"
 #include "engine/assets/Fields.h"
@@ -87,6 +89,7 @@ void ZuliSceneManagerBase::OnFrame() {
       if (IsSceneReadyForPlay() && mShowedSceneElementTypes == mOwnedSceneElementTypes) {
         PlayStart();
         if (auto* controller = MainController()) controller->OnSceneDidEnter(*this);
+        if (std::exchange(mPlayEndIsPending, false)) PlayEnd();
       }
       break;
     case Status::ScenePlay:
@@ -278,6 +281,11 @@ void ZuliSceneManagerBase::PlayStart() {
 }
 
 void ZuliSceneManagerBase::PlayEnd() {
+  // Ending before the entry would leave the switch that brings this scene in waiting for it for ever.
+  if (!HasStartedPlay()) {
+    RequestPlayEndOnceEntered();
+    return;
+  }
   // A second end would send the scene back into another switch.
   if (HasEndedPlay()) return;
   WireGestures(false);

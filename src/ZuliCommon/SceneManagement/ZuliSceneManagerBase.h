@@ -32,8 +32,11 @@ class ZuliSceneManagerBase : public Component {
   const Ref<Transform>& UiRootTrans() const { return mUiRootTrans; }
 
   // Leaves play. The scene names the next one to the controller first. Ignored once the scene has left play, so that
-  // a second end cannot start a second switch.
+  // a second end cannot start a second switch. Asked before play has started, it is kept and honoured right after the
+  // scene has entered: the switch that brings the scene in waits for that entry.
   virtual void PlayEnd();
+  // The scene has started playing: its entry has been told to the controller, or is being told.
+  bool HasStartedPlay() const { return mSceneStatus >= SceneStatus::ScenePlay; }
   // The scene has left play (or is being taken down) and will not play again.
   bool HasEndedPlay() const { return mSceneStatus >= SceneStatus::SceneResume; }
   // Whether the scene handled the back key.
@@ -44,6 +47,8 @@ class ZuliSceneManagerBase : public Component {
   void Describe(Fields& fields) override;
 
  protected:
+  // Keeps an end of play for the moment the scene has entered, without ending anything now.
+  void RequestPlayEndOnceEntered() { mPlayEndIsPending = true; }
   virtual void Init();
   // On destruction: a scene that has not ended cleans all it owns.
   virtual void Clean();
@@ -138,6 +143,8 @@ class ZuliSceneManagerBase : public Component {
   Ref<const Tracked> mMainControllerLife;
   bool mIsSceneRetained = false;
   bool mIsSceneResumed = false;
+  // An end of play asked before play started.
+  bool mPlayEndIsPending = false;
 };
 
 constexpr ZuliSceneManagerBase::SceneElementType operator|(ZuliSceneManagerBase::SceneElementType a,

@@ -113,6 +113,14 @@ void ZuliSceneRoleAnimationFlowController::AttachCamera(int index) {
 }
 
 Routine ZuliSceneRoleAnimationFlowController::PlaySteps(std::vector<Step> steps, int serial) {
+  // A flow clip with nothing to play, or whose last leg cannot set off, ends by itself; not before a frame has
+  // passed, as the clip sets its camera followers going once this routine has begun.
+  bool waited = false;
+  if (steps.empty()) {
+    co_await EndOfFrame();
+    if (IsPlayingClip(serial)) OnAnimFlowFocusFollowCompleted();
+    co_return;
+  }
   for (size_t index = 0; index < steps.size(); ++index) {
     const Step step = steps[index];
     mCurrRoleAnimNames = step.info->Animations();
@@ -124,9 +132,11 @@ Routine ZuliSceneRoleAnimationFlowController::PlaySteps(std::vector<Step> steps,
       animation->Play(names[role]);
     }
     // Only the last leg reports its arrival: that is when the flow clip is over.
-    LaunchFollower(mFocusFollower, step.info->FocusFollowInfo(), step.length, nullptr, index + 1 == steps.size());
+    const bool last = index + 1 == steps.size();
+    const bool reports = LaunchFollower(mFocusFollower, step.info->FocusFollowInfo(), step.length, nullptr, last);
     for (float elapsed = 0; elapsed < step.length;) {
       co_await EndOfFrame();
+      waited = true;
       if (!IsPlayingClip(serial)) co_return;
       if (!mAnimFlowIsPaused) elapsed += FrameTime();
     }
@@ -134,31 +144,40 @@ Routine ZuliSceneRoleAnimationFlowController::PlaySteps(std::vector<Step> steps,
       const auto& animation = mAnimFlowRoles[role].RoleAnimation();
       if (!names[role].empty() && animation) animation->Stop(names[role]);
     }
+    // A last leg that could not set off ends the flow clip with its step, or the flow would never end.
+    if (last && !reports) {
+      if (!waited) co_await EndOfFrame();
+      if (IsPlayingClip(serial)) OnAnimFlowFocusFollowCompleted();
+    }
   }
 }
 
-void ZuliSceneRoleAnimationFlowController::LaunchFollower(const Ref<SceneObject>& follower,
+bool ZuliSceneRoleAnimationFlowController::LaunchFollower(const Ref<SceneObject>& follower,
                                                           const ZuliSceneRoleAnimFlowFollowInfo& info, float duration,
                                                           const Ref<Transform>& lookAt, bool reportArrival) {
-  if (!follower) return;
+  if (!follower) return false;
   if (!follower->IsActiveSelf()) follower->SetActive(true);
   if (const auto* byPath = dynamic_cast<const ZuliSceneRoleAnimFlowFollowInfoByPath*>(info.get())) {
     const auto pathObject = FindObject(byPath->FollowPath());
     const auto path = pathObject ? pathObject->GetComponent<NamedPath>() : nullptr;
-    if (!path || path->points.empty()) return;
+    if (!path || path->points.empty()) return false;
     follower->Trans().SetPosition(path->points.front());
     if (lookAt) follower->Trans().LookAt(lookAt->Position());
     Tween& tween = MoveAlong(&follower->Trans(), path->points, Space::World, duration, byPath->FollowEasyType());
     tween.lookAt = lookAt;
     if (reportArrival) tween.onDone.Add(this, &ZuliSceneRoleAnimationFlowController::OnAnimFlowFocusFollowCompleted);
-  } else if (const auto* byRole = dynamic_cast<const ZuliSceneRoleAnimFlowFollowInfoByRole*>(info.get())) {
+    return reportArrival;
+  }
+  if (const auto* byRole = dynamic_cast<const ZuliSceneRoleAnimFlowFollowInfoByRole*>(info.get())) {
     const ZuliAnimationFlowRole* role = RoleNamed(byRole->FollowRole());
-    if (!role || !role->RoleBone()) return;
+    if (!role || !role->RoleBone()) return false;
     follower->Trans().SetPosition(role->RoleBone()->Position());
     if (lookAt) follower->Trans().LookAt(lookAt->Position());
     StartRoutine(FollowRole(follower, role->RoleBone(), byRole->FollowOffset(), byRole->IsLocal(), duration, lookAt,
                             reportArrival, mFlowClipSerial));
+    return reportArrival;
   }
+  return false;
 }
 
 const ZuliAnimationFlowRole* ZuliSceneRoleAnimationFlowController::RoleNamed(const std::string& name) const {
@@ -183,7 +202,9 @@ Routine ZuliSceneRoleAnimationFlowController::FollowRole(Ref<SceneObject> follow
   if (lookAt) place.LookAt(lookAt->Position());
   for (float elapsed = 0; elapsed < duration;) {
     co_await EndOfFrame();
-    if (!IsPlayingClip(serial) || !follower || !bone) co_return;
+    if (!IsPlayingClip(serial)) co_return;
+    // The role or the follower has gone: the leg is over, and says so when it should.
+    if (!follower || !bone) break;
     if (mAnimFlowIsPaused) continue;
     elapsed += FrameTime();
     if (!isLocal) follower->Trans().SetPosition(bone->Position() + offset);

@@ -65,8 +65,9 @@ class ZuliSceneRoleAnimationFlowController final : public Component {
   float StepLength(const ZuliSceneRoleAnimClipInfo& step) const;
   void MatchCameraFollowers(size_t count);
   void AttachCamera(int index);
-  // Starts a follower on its way, reporting its arrival when asked.
-  void LaunchFollower(const Ref<SceneObject>& follower, const ZuliSceneRoleAnimFlowFollowInfo& info, float duration,
+  // Starts a follower on its way, reporting its arrival when asked. Answers whether it will report: a follower with
+  // no way to go (no path of that name, no such role) does not.
+  bool LaunchFollower(const Ref<SceneObject>& follower, const ZuliSceneRoleAnimFlowFollowInfo& info, float duration,
                       const Ref<Transform>& lookAt, bool reportArrival);
   const ZuliAnimationFlowRole* RoleNamed(const std::string& name) const;
   // The routines of a flow clip end once it is over.

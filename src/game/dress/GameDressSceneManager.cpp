@@ -146,13 +146,11 @@ void GameDressSceneManager::SwitchDressUICategoryStep(bool pToNext) {
     ++mCurrDressUICategoryStepIndex;
     if (mCurrDressUICategoryStepIndex < steps) InitUICategoryStepData();
     if (mCurrDressUICategoryStepIndex >= steps) {
-      if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::MakeUp);
-      PlayEnd();
+      LeaveFor(GameSceneId::MakeUp);
       return;
     }
   } else if (--mCurrDressUICategoryStepIndex < 0) {
-    if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::Map);
-    PlayEnd();
+    LeaveFor(GameSceneId::Map);
     return;
   }
   const auto* step = CurrentStep();

@@ -146,6 +146,8 @@ void GameDressSceneManager::OnDressIconPanelDisappeared(Transition& /*pPanel*/) 
 }
 
 void GameDressSceneManager::OnDressCategoryPanelAppeared(Transition& /*pPanel*/) {
+  // A change asked while the bar came in rebuilds the icons first, and waits for the panel to stay hidden till then.
+  if (mPlayStatus == PlayStatus::DressIconPrepare) return;
   if (mIconPanel.IsHided() && mIconPanel.UiTransition()) mIconPanel.UiTransition()->Appear();
 }
 

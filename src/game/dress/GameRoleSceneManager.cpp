@@ -205,8 +205,7 @@ Routine GameRoleSceneManager::PalyOperationAnimation(std::string clip) {
 bool GameRoleSceneManager::ProcessBackEvent() {
   if (GameSceneManagerBase::ProcessBackEvent()) return true;
   if (mPlayStatus != PlayStatus::DressPlay) return false;
-  if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::Map);
-  PlayEnd();
+  LeaveFor(GameSceneId::Map);
   return true;
 }
 
@@ -216,8 +215,7 @@ bool GameRoleSceneManager::ProcessButtonClick(const IGameUIButtonIdentifier& but
       for (const auto& slider : mUiSliders) slider->SetValue(RandomFloat());
       return true;
     case GameButtonId::Common_Next:
-      if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::Spa);
-      PlayEnd();
+      LeaveFor(GameSceneId::Spa);
       return true;
     default:
       return GameSceneManagerBase::ProcessButtonClick(button);

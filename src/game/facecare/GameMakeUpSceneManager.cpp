@@ -120,12 +120,10 @@ bool GameMakeUpSceneManager::ProcessBackEvent() {
 bool GameMakeUpSceneManager::ProcessButtonClick(const IGameUIButtonIdentifier& button) {
   switch (button.ButtonId()) {
     case GameButtonId::Common_Next:
-      if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::RedCarpet);
-      PlayEnd();
+      LeaveFor(GameSceneId::RedCarpet);
       return true;
     case GameButtonId::Common_Back:
-      if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::Dress);
-      PlayEnd();
+      LeaveFor(GameSceneId::Dress);
       return true;
     default:
       return GameFaceCareSceneManager::ProcessButtonClick(button);
@@ -180,8 +178,7 @@ void GameMakeUpSceneManager::SwitchDressUICategoryStep(bool pToNext) {
     }
     InitUICategoryStepData();
   } else if (--mCurrDressUICategoryStepIndex < 0) {
-    if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::Map);
-    PlayEnd();
+    LeaveFor(GameSceneId::Map);
     return;
   }
   const auto* step = CurrentStep();

@@ -103,16 +103,14 @@ bool GameSpaSceneManager::AllowUITouch() { return mPlayStatus == PlayStatus::Dre
 
 bool GameSpaSceneManager::ProcessButtonClick(const IGameUIButtonIdentifier& button) {
   if (button.ButtonId() != GameButtonId::Common_Next) return GameFaceCareSceneManager::ProcessButtonClick(button);
-  if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::Dress);
-  PlayEnd();
+  LeaveFor(GameSceneId::Dress);
   return true;
 }
 
 bool GameSpaSceneManager::ProcessBackEvent() {
   if (GameFaceCareSceneManager::ProcessBackEvent()) return true;
   if (mPlayStatus != PlayStatus::DressPlay) return false;
-  if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::Map);
-  PlayEnd();
+  LeaveFor(GameSceneId::Map);
   return true;
 }
 

@@ -137,6 +137,7 @@ class GameMainController final : public Component, public IZuliSceneManagerContr
   Routine PrepareBasicDress();
   Routine ShowInterstitial();
   Routine WaitFor(bool GameMainController::*flag);
+  Routine WaitForNewScene(bool GameMainController::*flag);
 
   Routine ShowAppShelfProgress();
   void OnAppShelfButtonClicked();

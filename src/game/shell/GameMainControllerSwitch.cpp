@@ -90,6 +90,11 @@ Routine GameMainController::WaitFor(bool GameMainController::*flag) {
   while (!(this->*flag)) co_await EndOfFrame();
 }
 
+// The new scene raises these flags; once it is gone, or has left play, nothing will, and the switch goes on.
+Routine GameMainController::WaitForNewScene(bool GameMainController::*flag) {
+  while (!(this->*flag) && mCurrSceneManager && !mCurrSceneManager->HasEndedPlay()) co_await EndOfFrame();
+}
+
 Routine GameMainController::SceneSwitchTransition() {
   // Switches never overlap: a scene that leaves while the last switch still runs waits for that one's end.
   Routine previous = WaitFor(&GameMainController::mSceneSwitchTransitionFinished);
@@ -120,10 +125,10 @@ Routine GameMainController::SceneSwitchTransition() {
   if (mScreenMask) mScreenMask->SetMaskColor(kClear);
   ResetHints();
   ActivateScene();
-  Routine entering = WaitFor(&GameMainController::mNewSceneWillEnter);
+  Routine entering = WaitForNewScene(&GameMainController::mNewSceneWillEnter);
   co_await entering;
   mNewSceneWillEnter = false;
-  Routine copies = WaitFor(&GameMainController::mCopyDressStartPrepared);
+  Routine copies = WaitForNewScene(&GameMainController::mCopyDressStartPrepared);
   co_await copies;
   Routine advert = ShowInterstitial();
   co_await advert;
@@ -133,7 +138,7 @@ Routine GameMainController::SceneSwitchTransition() {
   co_await uncover;
   mSceneTransitionIsPlaying = false;
 
-  Routine entered = WaitFor(&GameMainController::mNewSceneDidEnter);
+  Routine entered = WaitForNewScene(&GameMainController::mNewSceneDidEnter);
   co_await entered;
   mNewSceneDidEnter = false;
   Routine clean = ZuliGlobalDefs::CleanUnusedAssets();

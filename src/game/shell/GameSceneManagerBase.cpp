@@ -77,6 +77,11 @@ void GameSceneManagerBase::LeaveFor(GameSceneId next) {
   // Once play has ended a switch is under way, and its target is no longer this scene's to change.
   if (HasEndedPlay() || !mGameMainController) return;
   mGameMainController->WillSwitchNextScene(next);
+  // Before play the scene has set nothing up that its own end would undo: it leaves as soon as it has entered.
+  if (!HasStartedPlay()) {
+    RequestPlayEndOnceEntered();
+    return;
+  }
   PlayEnd();
 }
 

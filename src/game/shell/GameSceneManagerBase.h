@@ -53,7 +53,8 @@ class GameSceneManagerBase : public ZuliSceneManagerBase {
 
   // Asks the main controller for a clean-up run, which outlives this scene.
   void RequestCleanAssets();
-  // Names the next scene and ends play; nothing once play has ended.
+  // Names the next scene and ends play; nothing once play has ended. Before play has started, the scene leaves right
+  // after its entry. Every way out of a scene goes through here.
   void LeaveFor(GameSceneId next);
 
   // Subscribes the button's click and press to this scene, or unsubscribes them.

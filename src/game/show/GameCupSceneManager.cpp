@@ -530,8 +530,7 @@ bool GameCupSceneManager::ProcessBackEvent() {
     return true;
   }
   if (mPlayStatus == PlayStatus::None || mPlayStatus == PlayStatus::SwitchMode) return false;
-  if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::Map);
-  PlayEnd();
+  LeaveFor(GameSceneId::Map);
   return true;
 }
 

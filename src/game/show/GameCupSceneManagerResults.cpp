@@ -135,8 +135,7 @@ Routine GameCupSceneManager::FinalAwardFlow() {
   if (const auto& player = mCharacterAnimPlayers[winner]) player->SetEnabled(false);
 
   co_await EndOfFrame();
-  if (mGameMainController) mGameMainController->WillSwitchNextScene(GameSceneId::Map);
-  PlayEnd();
+  LeaveFor(GameSceneId::Map);
 }
 
 }  // namespace glimmora

@@ -450,12 +450,10 @@ void GamePhotoSceneManager::ImageBackgroundPickedFromPhotoAlbum(
 bool GamePhotoSceneManager::ProcessButtonClick(const IGameUIButtonIdentifier& button) {
   switch (button.ButtonId()) {
     case GameButtonId::Common_Next:
-      mGameMainController->WillSwitchNextScene(GameSceneId::RedCarpet);
-      PlayEnd();
+      LeaveFor(GameSceneId::RedCarpet);
       return true;
     case GameButtonId::Common_Back:
-      mGameMainController->WillSwitchNextScene(GameSceneId::Main);
-      PlayEnd();
+      LeaveFor(GameSceneId::Main);
       return true;
     case GameButtonId::Common_Shoot:
       TakePhoto();
@@ -526,8 +524,7 @@ bool GamePhotoSceneManager::ProcessBackEvent() {
   if (GameSceneManagerBase::ProcessBackEvent()) return true;
   if (Status() != SceneStatus::ScenePlay) return false;
   if (!mScreenshotIsProcessing) {
-    mGameMainController->WillSwitchNextScene(GameSceneId::Map);
-    PlayEnd();
+    LeaveFor(GameSceneId::Map);
   } else if (mGameScreenshotCapture) {
     mGameScreenshotCapture->ProcessBackEvent();
   }

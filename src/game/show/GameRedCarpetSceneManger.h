@@ -51,6 +51,8 @@ class GameRedCarpetSceneManger final : public GameSceneManagerBase {
   float mRemainingDistanceValue = 0;
   bool mIsDragPenFinished = false;
   void StartInteraction(const Ref<SceneObject>& pObj);
+  // Gives back an interaction that a station began and did not play, when no other station will end it.
+  void EndUnplayedInteraction() { mInteractionIsProcessing = false; }
   void StopNavMeshAgent();
   void ResetNavMeshAgent(bool pIsWallSign);
   void TakePhotoProgress(bool isSave);

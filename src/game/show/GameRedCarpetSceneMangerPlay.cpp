@@ -310,11 +310,7 @@ void GameRedCarpetSceneManger::ResetNavMeshAgent(bool pIsWallSign) {
   if (pIsWallSign && mSignWallObj) mSignWallObj->SetActive(false);
 }
 
-void GameRedCarpetSceneManger::GoToAwardScene() {
-  if (!mGameMainController) return;
-  mGameMainController->WillSwitchNextScene(GameSceneId::MusicGame);
-  PlayEnd();
-}
+void GameRedCarpetSceneManger::GoToAwardScene() { LeaveFor(GameSceneId::MusicGame); }
 
 void GameRedCarpetSceneManger::PlayAnimFlowAudio(const std::string& pAudioResName, bool pIsLooped, bool pIsOnece) {
   if (!mGameMainController || !mGameMainController->MusicIsOn() || !mCharacterTrans) return;
@@ -342,8 +338,7 @@ bool GameRedCarpetSceneManger::ProcessButtonClick(const IGameUIButtonIdentifier&
       GoToAwardScene();
       return true;
     case GameButtonId::Common_Back:
-      mGameMainController->WillSwitchNextScene(GameSceneId::Map);
-      PlayEnd();
+      LeaveFor(GameSceneId::Map);
       return true;
     case GameButtonId::Common_Shoot:
       TakePhotoProgress(true);
@@ -362,8 +357,7 @@ bool GameRedCarpetSceneManger::ProcessBackEvent() {
   if (mIsScreenshotCapturing) {
     if (mGameScreenshotCapture) mGameScreenshotCapture->ProcessBackEvent();
   } else {
-    mGameMainController->WillSwitchNextScene(GameSceneId::Map);
-    PlayEnd();
+    LeaveFor(GameSceneId::Map);
   }
   return true;
 }

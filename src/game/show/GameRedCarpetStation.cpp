@@ -6,6 +6,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -70,10 +71,31 @@ Routine GameRedCarpetStation::ProcessInteractionImdiate() {
   auto goesOn = std::make_shared<bool>(false);
   auto approach = Approach(goesOn);
   co_await approach;
-  if (!*goesOn || !mRedCarpetSceneController) co_return;
+  if (!mRedCarpetSceneController) co_return;
+  if (!*goesOn) {
+    // With no marker tapped, no station of the tapped kind comes to end the interaction that this one began.
+    if (mRedCarpetSceneController->mCurExclamationType == GameRedCarpetExclamationType::None) {
+      mRedCarpetSceneController->EndUnplayedInteraction();
+    }
+    co_return;
+  }
   mRedCarpetSceneController->StopNavMeshAgent();
   auto perform = Perform();
   co_await perform;
+  // Every tap and button waits for the station's end, which a station that could not play still gives.
+  if (!pIsFinished) GiveBack();
+}
+
+void GameRedCarpetStation::GiveBack() {
+  LogWarning("{}: the station could not play its scene", Object().Name());
+  for (const auto& made : mMade) {
+    if (made) Destroy(made);
+  }
+  mMade.clear();
+  ReturnCamera();
+  if (targetChildTrans) targetChildTrans->Object().SetActive(true);
+  if (const auto player = HeroinePlayer(); player && !player->Enabled()) player->SetEnabled(true);
+  Finish();
 }
 
 Routine GameRedCarpetStation::Approach(std::shared_ptr<bool> goesOn) {

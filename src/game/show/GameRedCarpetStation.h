@@ -74,6 +74,9 @@ class GameRedCarpetStation : public GameSceneContentInteraction {
   void ReturnCamera();
   // The root's heading at the station's end, the finished mark, and the walk handed back.
   void Finish();
+  // Ends a station that could not play its scene as if it had: the camera and the heroine come back, and the carpet
+  // goes on to the next marker.
+  void GiveBack();
   // Something the station made, to go when it is aborted.
   Ref<SceneObject> Own(Ref<SceneObject> object);
   Ref<ZuliRoleIdleAnimationPlayer> HeroinePlayer() const;

@@ -38,6 +38,8 @@ constexpr float kMaskFadeSeconds = 0.3f;
 constexpr Color kMaskDimmed{0, 0, 0, 0.75f};
 constexpr Color kMaskClear{0, 0, 0, 0};
 constexpr int kWatermarkMarginDivisor = 64;
+// How long a save waits for the player's answer to the storage permission.
+constexpr float kPermissionPatience = 60;
 
 int Mix(int mark, int picture, float alpha) {
   return static_cast<int>(std::lround(alpha * static_cast<float>(mark) + (1 - alpha) * static_cast<float>(picture)));
@@ -91,7 +93,13 @@ Image GameScreenshotCapture::CaptureScreen(const Camera& camera, int width, int 
 
 Routine GameScreenshotCapture::CaptureScreenshot() {
   co_await EndOfFrame();
-  if (!mMainController || !mPluginManager) co_return;
+  if (!mMainController || !mPluginManager) {
+    // Its owner counts the capture as running until it hears of its end.
+    LogError("GameScreenshotCapture->CaptureScreenshot: there is no main controller or no facade");
+    onScreenshotProcessFinished.Raise();
+    Destroy(Ref<SceneObject>(&Object()));
+    co_return;
+  }
   const float ratio = mPluginManager->ScreenshotScaleRatio();
   const int width = static_cast<int>(ratio * static_cast<float>(ScreenWidth()));
   const int height = static_cast<int>(ratio * static_cast<float>(ScreenHeight()));
@@ -121,24 +129,27 @@ Routine GameScreenshotCapture::CaptureScreenshot() {
   mHoldsPopupSlot = true;
   BuildPopup(mPicture);
   SetUpButtons();
-  if (const auto mask = mMainController->MainScreenMask()) {
+  // Without a popup nothing could close it: the screen is neither dimmed nor blocked.
+  if (const auto mask = mMainController->MainScreenMask(); mask && mPreviewPopup) {
     mask->SetColliderEnabled(true);
     mHoldsMask = true;
+    // The dimming is the capture's own, so that it ends with the capture.
+    StartRoutine(mask->FadeMask(kMaskDimmed, kMaskFadeSeconds));
   }
-  // The dimming is the capture's own, so that it ends with the capture.
-  if (const auto mask = mMainController->MainScreenMask()) StartRoutine(mask->FadeMask(kMaskDimmed, kMaskFadeSeconds));
-  mPreviewPopupIsShowing = true;
-  if (mPreviewPopup) {
-    mPreviewPopup->Appear();
-  } else {
-    mPreviewPopupIsShowing = false;
-  }
-  while (mPreviewPopupIsShowing) co_await EndOfFrame();
+  mPreviewPopupIsShowing = mPreviewPopup != nullptr;
+  if (mPreviewPopup) mPreviewPopup->Appear();
+  // The player closes the popup; a popup that goes by other means ends the capture too.
+  while (mPreviewPopupIsShowing && mPreviewPopup) co_await EndOfFrame();
 
   TearDown();
+  // A save that waits for the player's permission reads the photo file once the answer comes: the owner takes no
+  // other photo until then, and an answer that never comes is given up.
+  const float giveUp = TimeSinceStart() + kPermissionPatience;
+  while (WaitsForPermission() && TimeSinceStart() < giveUp) co_await NextFrame();
+  if (WaitsForPermission()) GiveUpPermission();
   onScreenshotProcessFinished.Raise();
-  // A save keeps the capture until its toast, and one that waits for the player's permission until the answer.
-  while (WaitsForPermission() || mAlbumSave.IsRunning()) co_await NextFrame();
+  // A save keeps the capture until its toast.
+  while (mAlbumSave.IsRunning()) co_await NextFrame();
   Destroy(Ref<SceneObject>(&Object()));
 }
 
@@ -193,7 +204,7 @@ void GameScreenshotCapture::TearDown() {
   if (mMainController) {
     if (const auto mask = mMainController->MainScreenMask()) {
       mask->onMaskClicked.Remove(this, &GameScreenshotCapture::OnPopupOutsideClicked);
-      if (mHoldsMask && mPreviewPopupIsShowing) {
+      if (mHoldsMask) {
         mask->SetColliderEnabled(false);
         mask->SetMaskColor(kMaskClear);
       }

@@ -81,6 +81,8 @@ class GameScreenshotCapture final : public Component {
   void StartAlbumSave();
   void ReportMissingPhoto(GameButtonId buttonId) const;
   bool WaitsForPermission();
+  // Stops waiting for a permission answer; one that still comes changes nothing.
+  void GiveUpPermission();
 
   bool mFlashIsShowing = false;
   Ref<ZuliCommon::GlobalCommon::ZuliUITransitionPlayer> mPreviewPopup;

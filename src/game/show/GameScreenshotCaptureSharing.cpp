@@ -179,6 +179,14 @@ void GameScreenshotCapture::StartAlbumSave() {
   mWaitsForPermission = false;
 }
 
+void GameScreenshotCapture::GiveUpPermission() {
+  LogWarning("GameScreenshotCapture: no answer to the storage permission; the photo is not saved");
+  mPermissionAnswer.reset();
+  const std::scoped_lock lock(mLock);
+  mWaitsForPermission = false;
+  _savePhotoOnNextUpdate = false;
+}
+
 bool GameScreenshotCapture::WaitsForPermission() {
   const std::scoped_lock lock(mLock);
   return mWaitsForPermission;

@@ -132,6 +132,27 @@ TEST_F(RoleAnimationFlow, OneStepEndsWhenItsFocusLegArrives) {
   EXPECT_EQ(ended, 1);
 }
 
+// A focus leg with no way to go (a path missing from the level, a role that is not there), and a flow clip with no
+// step at all, end with their steps instead of holding the flow and whoever waits for its end.
+TEST_F(RoleAnimationFlow, AFocusLegWithNoWayToGoEndsWithItsStep) {
+  const ZuliSceneRoleAnimFlowFollowInfo byMissingRole =
+      std::make_shared<ZuliSceneRoleAnimFlowFollowInfoByRole>("nobody", kZero, false);
+  for (const auto& focus : {ByPath("no_such_path"), byMissingRole}) {
+    ended = 0;
+    const std::vector steps{ZuliSceneRoleAnimClipInfo({"pose_1"}, focus, 2)};
+    Play({ZuliSceneRoleAnimFlowClipInfo(steps, {ByPath("camera_path")}, 1, 1)});
+    RunSeconds(1.9f);
+    EXPECT_EQ(ended, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(ended, 1);
+  }
+  ended = 0;
+  Play({ZuliSceneRoleAnimFlowClipInfo({}, {ByPath("camera_path")}, 1, 1)});
+  EXPECT_EQ(ended, 0);
+  RunSeconds(0.1f);
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(RoleAnimationFlow, ACameraCanRideOnARole) {
   heroine->Trans().SetPosition({1, 0, 0});
   const auto ride = std::make_shared<ZuliSceneRoleAnimFlowFollowInfoByRole>("heroine", Vec3(0, 0.5f, 2), false);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "SceneManagerTestKit.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
@@ -122,16 +124,25 @@ TEST_F(SceneManagerBase, IgnoresASecondEndOfPlay) {
   EXPECT_THAT(controller->told, ElementsAre("will enter", "did enter", "will exit", "did exit"));
 }
 
-TEST_F(SceneManagerBase, AnEndBeforePlayStillLeaves) {
+// The controller waits for the entry of the scene that it brings in: an end asked before play keeps the scene until
+// it has entered, and then takes it out at once.
+TEST_F(SceneManagerBase, AnEndBeforePlayLeavesOnceTheSceneHasEntered) {
   controller->readyForPlay = false;
   const auto scene = MakeScene();
   RunFrames(3);
   ASSERT_EQ(scene->Status(), Status::SceneEnter);
   scene->PlayEnd();
+  RunFrames(3);
+  EXPECT_EQ(scene->Status(), Status::SceneEnter);
+  EXPECT_THAT(controller->told, ElementsAre("will enter"));
+  controller->readyForPlay = true;
+  RunFrames();
   EXPECT_EQ(scene->Status(), Status::SceneResume);
   RunFrames(3);
   EXPECT_EQ(scene->Status(), Status::SceneEnd);
-  EXPECT_THAT(controller->told, ElementsAre("will enter", "will exit", "did exit"));
+  EXPECT_THAT(controller->told, ElementsAre("will enter", "did enter", "will exit", "did exit"));
+  EXPECT_EQ(std::ranges::count(scene->calls, "play start"), 1);
+  EXPECT_EQ(std::ranges::count(scene->calls, "play"), 0);
 }
 
 TEST_F(SceneManagerBase, WaitsForTheControllerToExit) {

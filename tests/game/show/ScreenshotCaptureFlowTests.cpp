@@ -86,16 +86,63 @@ TEST_F(CaptureFlow, APhotoToSaveWaitsForThePermissionAndIsSavedOnceItIsGranted) 
   const auto capture = Capture(true);
   ASSERT_TRUE(RunUntil([&] { return PopupShows(); }, 2));
   capture->ProcessBackEvent();
-  ASSERT_TRUE(RunUntil([&] { return finished == 1; }, 2));
+  ASSERT_TRUE(RunUntil([&] { return !PopupShows(); }, 2));
   EXPECT_EQ(requests, 1);
-  EXPECT_FALSE(PopupShows()) << "the scene has its touches back while the player answers";
+  EXPECT_FALSE(controller->ScreenPopupIsShowing());
+  EXPECT_FALSE(Mask()->ColliderEnabled());
+  // Until the answer the owner takes no other photo, which would write over the one to save.
   RunSeconds(1);
+  EXPECT_EQ(finished, 0);
   ASSERT_TRUE(capture);
   AndroidPermissionsWrapper::Instance()->PassOnRequestPermissionsResult(
       {"android.permission.READ_EXTERNAL_STORAGE", "android.permission.WRITE_EXTERNAL_STORAGE"}, {true, true});
   ASSERT_TRUE(RunUntil([&] { return !capture; }, 2));
+  EXPECT_EQ(finished, 1);
   EXPECT_EQ(phone.dialogs.saved.size(), 1u);
   EXPECT_EQ(phone.dialogs.toasts.size(), 1u);
+}
+
+TEST_F(CaptureFlow, AnAnswerThatNeverComesIsGivenUpAndALateOneSavesNothing) {
+  storageGranted = false;
+  const auto capture = Capture(true);
+  ASSERT_TRUE(RunUntil([&] { return PopupShows(); }, 2));
+  capture->ProcessBackEvent();
+  RunSeconds(59);
+  EXPECT_EQ(finished, 0);
+  ASSERT_TRUE(RunUntil([&] { return !capture; }, 2));
+  EXPECT_EQ(finished, 1);
+  AndroidPermissionsWrapper::Instance()->PassOnRequestPermissionsResult(
+      {"android.permission.READ_EXTERNAL_STORAGE", "android.permission.WRITE_EXTERNAL_STORAGE"}, {true, true});
+  RunFrames(2);
+  EXPECT_TRUE(phone.dialogs.saved.empty());
+}
+
+// Without its popup, or without the controller, a capture still ends, and leaves the screen as it found it.
+TEST_F(CaptureFlow, ACaptureThatCannotShowItsPopupEndsAndBlocksNothing) {
+  AddFile("bare.json", R"({"components": {"GameScreenshotCapture": {}}})");
+  auto bare = Build(R"({"template": "bare"})")->GetComponent<GameScreenshotCapture>();
+  bare->onScreenshotProcessFinished.Add(bare.Get(), [this] { ++finished; });
+  ASSERT_TRUE(RunUntil([&] { return !bare; }, 2));
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(controller->ScreenPopupIsShowing());
+  EXPECT_FALSE(Mask()->ColliderEnabled());
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(Mask()->MaskColor().a, 0);
+
+  DestroyNow(Ref<SceneObject>(&controller->Object()));
+  const auto orphan = Capture(false);
+  ASSERT_TRUE(RunUntil([&] { return !orphan; }, 2));
+  EXPECT_EQ(finished, 2);
+}
+
+TEST_F(CaptureFlow, APopupTakenAwayEndsTheCaptureAndFreesTheMask) {
+  const auto capture = Capture(false);
+  ASSERT_TRUE(RunUntil([&] { return PopupShows(); }, 2));
+  DestroyNow(FindObject("Popup"));
+  ASSERT_TRUE(RunUntil([&] { return !capture; }, 2));
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(controller->ScreenPopupIsShowing());
+  EXPECT_FALSE(Mask()->ColliderEnabled());
 }
 
 TEST_F(CaptureFlow, ARefusalSavesNothing) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -121,7 +122,7 @@ TEST_F(Playtests, TapsAButtonByNameAndTheMonkeyAimsAtButtons) {
   EXPECT_TRUE(test->WasLogged("clicked Button"));
   int clicks = 0;
   const LogListener counter([&](LogLevel, std::string_view line) { clicks += Contains(line, "clicked") ? 1 : 0; });
-  RunMonkey(*test, 20);
+  RunMonkey(*test, 20, false);
   EXPECT_GT(clicks, 2);
 }
 
@@ -169,15 +170,36 @@ TEST_F(Playtests, TheMonkeyFailsWhenNothingResponds) {
   const auto test = Start();
   test->Monkey().responses = [] { return 0; };
   try {
-    RunMonkey(*test, 90);
+    RunMonkey(*test, 90, false);
     ADD_FAILURE();
   } catch (const StepFailure& failure) {
     EXPECT_THAT(failure.what(), HasSubstr("nothing has responded for 60 seconds"));
   }
   int answers = 0;
   test->Monkey().responses = [&] { return ++answers; };
-  RunMonkey(*test, 5);
+  RunMonkey(*test, 5, false);
   EXPECT_GT(answers, 3);
+}
+
+// Rushing, the monkey hurries at the buttons and the heroine once a new scene has come, and calms down a few seconds
+// later.
+TEST_F(Playtests, ARushingMonkeyHurriesAtANewScene) {
+  const auto test = Start({.screen = {640, 360}});
+  std::vector<float> clicks;
+  const LogListener counter([&](LogLevel, std::string_view line) {
+    if (Contains(line, "clicked")) clicks.push_back(TimeSinceStart());
+  });
+  int scene = 0;
+  test->Monkey().currentScene = [&] { return static_cast<const void*>(TimeSinceStart() > 1 ? &scene : nullptr); };
+  // The button stands in for the heroine too.
+  const Vec2 button = test->PlaceOf("Button");
+  test->Monkey().characterPlaces = [&] { return std::vector{button}; };
+  RunMonkey(*test, 11, true);
+  const auto between = [&](float from, float to) {
+    return std::ranges::count_if(clicks, [&](float at) { return at > from && at < to; });
+  };
+  EXPECT_GT(between(1.5f, 5.5f), 10);
+  EXPECT_LT(between(6.5f, 10.5f), between(1.5f, 5.5f) / 2);
 }
 
 TEST(PlayScripts, AreWordsAndQuotesLineByLine) {
