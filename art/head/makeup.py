@@ -60,9 +60,14 @@ def lip_gloss(color):
     return canvas.picture()
 
 
+# Rouge is a soft flush: a broad, light spot with no edge to it.
+ROUGE_OPACITY = 0.48
+ROUGE_SPREAD = 1.25
+
+
 def rouge(color, radii, shimmer=0):
     canvas = Canvas(texels=512)
-    canvas.paint(canvas.glows(CHEEK + (0.5, 1), radii), color, 0.72)
+    canvas.paint(canvas.glows(CHEEK + (0.5, 1), np.multiply(radii, ROUGE_SPREAD)), color, ROUGE_OPACITY)
     if shimmer:
         canvas.paint(_glitter(canvas, CHEEK + (0, 2), (7, 3.5), shimmer), WHITE, 0.85)
     canvas.keep(_within(canvas, CHEEK_REGION))

@@ -1,5 +1,6 @@
 #include "desktop/PermissionPrompts.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <utility>
@@ -57,15 +58,19 @@ std::string PermissionPrompts::Question(const std::string& permission) {
 
 void PermissionPrompts::Request(std::vector<std::string> permissions, Deliver deliver) {
   if (mSettingsShown) return mWaiting.push_back({std::move(permissions), std::move(deliver)});
-  AskNext(std::move(permissions), 0, std::move(deliver));
+  AskNext(std::move(permissions), {}, std::move(deliver));
 }
 
-void PermissionPrompts::AskNext(std::vector<std::string> permissions, size_t next, Deliver deliver) {
-  while (next < permissions.size() &&
-         (Recalled(permissions[next]) == kGranted || Recalled(permissions[next]) == kRefusedForGood)) {
-    ++next;
-  }
-  if (next == permissions.size()) {
+bool PermissionPrompts::CanAsk(const std::string& permission) const {
+  const int recalled = Recalled(permission);
+  return recalled != kGranted && recalled != kRefusedForGood;
+}
+
+void PermissionPrompts::AskNext(std::vector<std::string> permissions, std::set<std::string> asked, Deliver deliver) {
+  const auto next = std::ranges::find_if(permissions, [&](const std::string& permission) {
+    return CanAsk(permission) && !asked.contains(Question(permission));
+  });
+  if (next == permissions.end()) {
     std::string text;
     for (const std::string& permission : permissions) {
       text += permission + ";" + (IsGranted(permission) ? "true" : "false") + ";";
@@ -73,11 +78,16 @@ void PermissionPrompts::AskNext(std::vector<std::string> permissions, size_t nex
     if (!text.empty()) text.pop_back();
     return Send(std::move(text), std::move(deliver));
   }
-  const std::string asked = permissions[next];
-  Dialog prompt{.title = kTitle, .message = Question(asked), .buttons = {kAllowText, kRefuseText}};
-  prompt.answered = [this, permissions, next, deliver](Dialog::Choice choice) {
-    Remember(permissions[next], choice.kind == Dialog::Choice::Kind::Button && choice.index == 0);
-    AskNext(permissions, next + 1, deliver);
+  // One prompt answers for every permission of the request that it asks about.
+  const std::string question = Question(*next);
+  asked.insert(question);
+  Dialog prompt{.title = kTitle, .message = question, .buttons = {kAllowText, kRefuseText}};
+  prompt.answered = [this, permissions, asked, question, deliver](Dialog::Choice choice) {
+    const bool granted = choice.kind == Dialog::Choice::Kind::Button && choice.index == 0;
+    for (const std::string& permission : permissions) {
+      if (Question(permission) == question && CanAsk(permission)) Remember(permission, granted);
+    }
+    AskNext(permissions, asked, deliver);
   };
   mLayer.Open(std::move(prompt));
 }

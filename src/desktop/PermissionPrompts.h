@@ -24,8 +24,9 @@ class PermissionPrompts {
 
   bool IsGranted(const std::string& permission) const;
   bool ShouldShowRationale(const std::string& permission) const;
-  // Prompts for each permission that can still be asked, one after another, then hands "name;flag;..." for all of
-  // them to `deliver` on a thread of its own.
+  // Prompts for the permissions that can still be asked, one after another, then hands "name;flag;..." for all of
+  // them to `deliver` on a thread of its own. Permissions that share a question are asked once, and the answer
+  // holds for all of them.
   void Request(std::vector<std::string> permissions, Deliver deliver);
 
   // The prompt's question for a permission.
@@ -41,7 +42,8 @@ class PermissionPrompts {
  private:
   enum Memory { kUnknown, kGranted, kRefusedOnce, kRefusedForGood };
 
-  void AskNext(std::vector<std::string> permissions, size_t next, Deliver deliver);
+  bool CanAsk(const std::string& permission) const;
+  void AskNext(std::vector<std::string> permissions, std::set<std::string> asked, Deliver deliver);
   void Remember(const std::string& permission, bool granted);
   void Send(std::string text, Deliver deliver);
   int Recalled(const std::string& permission) const;

@@ -6,6 +6,8 @@
 
 #include "desktop/DesktopDevice.h"
 #include "desktop/DesktopTestKit.h"
+#include "desktop/DialogLayer.h"
+#include "desktop/PermissionPrompts.h"
 #include "engine/core/Mailbox.h"
 #include "engine/input/Input.h"
 #include "nimbo/AndroidPermissionsWrapper.h"
@@ -170,7 +172,6 @@ TEST_F(DesktopPermissionsThreads, TheSplashWrapperHearsTheAnswerOnAnotherThread)
   wrapper->RequestPermissions({kReadStoragePermission, kWriteStoragePermission});
   RunFrames();
   Answer(1);
-  Answer(1);
   ASSERT_TRUE(AwaitAnswers(answers, 2));
   EXPECT_EQ(answers.granted.back(), (std::vector<bool>{true, true}));
   EXPECT_TRUE(wrapper->CheckSelfPermission(kWriteStoragePermission));
@@ -200,6 +201,41 @@ TEST_F(DesktopPermissionsThreads, TwoRefusalsAreRememberedForGood) {
   EXPECT_FALSE(device->HasOpenDialog());
   ASSERT_TRUE(AwaitAnswers(answers, 3));
   EXPECT_EQ(answers.granted.back(), std::vector<bool>{false});
+}
+
+// Reading and writing the storage share one question, as on a phone: it is asked once, and its answer holds for both.
+TEST_F(DesktopPermissionsThreads, PermissionsThatShareAQuestionAreAskedOnce) {
+  Start();
+  NoNIMBOAndroidPermissionsWrapper* wrapper = NoNIMBOAndroidPermissionsWrapper::Instance();
+  Answers answers;
+  const Subscription listening = Listen(*wrapper, answers);
+  std::vector<std::string> questions;
+  const auto answer = [&](int button) {
+    ASSERT_TRUE(RunUntil([&] { return device->HasOpenDialog(); }, 1));
+    questions.push_back(device->TopDialog()->message);
+    Answer(button);
+  };
+
+  wrapper->RequestPermissions({kReadStoragePermission, kCameraPermission, kWriteStoragePermission});
+  RunFrames();
+  answer(2);
+  answer(1);
+  ASSERT_TRUE(AwaitAnswers(answers, 1));
+  EXPECT_FALSE(device->HasOpenDialog());
+  EXPECT_EQ(questions, (std::vector<std::string>{PermissionPrompts::Question(kReadStoragePermission),
+                                                 PermissionPrompts::Question(kCameraPermission)}));
+  EXPECT_EQ(answers.granted.back(), (std::vector<bool>{false, true, false}));
+  EXPECT_TRUE(wrapper->ShouldShowRequestPermissionRationale(kReadStoragePermission));
+  EXPECT_TRUE(wrapper->ShouldShowRequestPermissionRationale(kWriteStoragePermission));
+
+  // Asked again, the refused pair is one prompt again, and allowing it allows both.
+  wrapper->RequestPermissions({kWriteStoragePermission, kReadStoragePermission});
+  RunFrames();
+  answer(1);
+  ASSERT_TRUE(AwaitAnswers(answers, 2));
+  EXPECT_FALSE(device->HasOpenDialog());
+  EXPECT_EQ(questions.size(), 3);
+  EXPECT_EQ(answers.granted.back(), (std::vector<bool>{true, true}));
 }
 
 // The event hub's stand-in: it takes the native message and hands the answer on, as the bridge does.

@@ -193,13 +193,19 @@ void StepPlaceCucumbers(Playtest& test, const Step& step) {
   }
 }
 
-// Presses the tool's tip, or the tool, and drags it by (dx, dy).
+// Presses the tool's tip, or the tool, and drags it by (dx, dy). "beside X Y" presses that far from it, in the
+// units of a screen 768 high, as a finger that lands a little off the tool.
 void StepGrab(Playtest& test, const Step& step) {
-  step.ExpectWords(5);
+  constexpr float kUnitsHigh = 768;
+  if (step.words.size() != 5) step.ExpectWords(8);
   const auto prop = CurrentProp();
   if (!prop) throw StepFailure("no tool is out");
   const bool tip = step.Word(1) == "tip";
-  const Vec2 from = OnScreen((tip ? TipOf(*prop) : prop)->Trans().Position());
+  Vec2 from = OnScreen((tip ? TipOf(*prop) : prop)->Trans().Position());
+  if (step.words.size() == 8) {
+    if (step.Word(5) != "beside") throw StepFailure("a grab is pressed beside the tool by X Y");
+    from += Vec2(step.Number(6), step.Number(7)) * (static_cast<float>(ScreenHeight()) / kUnitsHigh);
+  }
   test.Drag(from, from + Vec2(step.Number(2), step.Number(3)), step.Number(4));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/animation/Particle.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "engine/core/Random.h"
@@ -69,13 +70,15 @@ void AddParticleQuad(const Particle& particle, const ParticleSettings& settings,
 
   // The picture's top points this way on the screen.
   Vec2 up = OnCircle(glm::radians(kHalfTurn / 2 - particle.rotation));
-  const Vec2 motion = glm::conjugate(viewer) * ApplyToVector(toWorld, particle.velocity) * settings.stretch;
+  // A streak trails behind the particle, and never reaches back past where it left.
+  const float trail = std::clamp(particle.startLifetime - particle.lifetime, 0.f, std::max(settings.stretch, 0.f));
+  const Vec2 motion = glm::conjugate(viewer) * ApplyToVector(toWorld, particle.velocity) * trail;
   const float lengthening = glm::length(motion);
   if (lengthening > 0) up = motion / lengthening;
 
   const size_t first = mesh.positions.size();
   const float height = width + lengthening;
-  mesh.AddQuad({-width / 2, -height / 2, width, height}, {0, 0, 1, 1}, ToColor32(Color::From(color)));
+  mesh.AddQuad({-width / 2, -height + width / 2, width, height}, {0, 0, 1, 1}, ToColor32(Color::From(color)));
   const Vec3 center = ApplyToPoint(toWorld, particle.position);
   const Vec3 across = viewer * Vec3(up.y, -up.x, 0);
   const Vec3 along = viewer * Vec3(up, 0);

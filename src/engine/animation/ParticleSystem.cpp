@@ -152,11 +152,19 @@ void ParticleSystem::Emit(float seconds) {
   const Vec3 before = std::exchange(mLastEmitterPosition, now).value_or(now);
   for (int index = 0; index < count; ++index) {
     Particle& particle = mParticles.emplace_back(NewParticle(settings));
-    if (settings.space == ParticleSpace::Local) continue;
-    // A moving emitter leaves an even trail along its way.
-    const float share = static_cast<float>(index + 1) / static_cast<float>(count);
-    particle.position = Lerp(before, now, share) + ApplyToVector(emitter, particle.position);
-    particle.velocity = ApplyToVector(emitter, particle.velocity);
+    // Each left when the rate had owed it, and has flown since: the spray is as even at a low frame rate as at a
+    // high one. What is left owed is the time since the last one left.
+    const float owedSince = mOwedParticles + static_cast<float>(count - 1 - index);
+    const float flown = settings.rate > 0 ? std::clamp(owedSince / settings.rate, 0.f, seconds) : 0;
+    if (settings.space == ParticleSpace::World) {
+      // A moving emitter leaves an even trail along its way.
+      const float share = seconds > 0 ? 1 - flown / seconds : 1;
+      particle.position = Lerp(before, now, share) + ApplyToVector(emitter, particle.position);
+      particle.velocity = ApplyToVector(emitter, particle.velocity);
+    }
+    const float aged = std::min(flown, particle.lifetime);
+    particle.position += particle.velocity * aged;
+    particle.lifetime -= aged;
   }
 }
 

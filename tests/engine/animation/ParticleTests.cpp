@@ -3,6 +3,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "support/RenderTest.h"
 
 namespace glimmora {
@@ -112,6 +113,47 @@ TEST_F(Particles, EndOnCollidersAndReportWhereOncePerObjectAndFrame) {
   EXPECT_THAT(reports[0].second, SizeIs(6));
   for (const Vec3& point : reports[0].second) EXPECT_NEAR(point.z, 2.5f, 0.0001f);
   EXPECT_THAT(system->Particles(), IsEmpty());
+}
+
+// Those that leave within one frame left at even times in it, and have flown since.
+TEST_F(Particles, LeaveAsEvenlyAtALowFrameRateAsAtAHighOne) {
+  for (const float frameSeconds : {1.f / 60, 1.f / 8}) {
+    const auto system = Emitter(R"({"rate": 48, "speed": 1, "lifetime": 10})");
+    for (float time = 0; time < 1; time += frameSeconds) World::Current().RunFrame(frameSeconds);
+    std::vector<float> way;
+    for (const Particle& particle : system->Particles()) way.push_back(particle.position.z);
+    std::ranges::sort(way);
+    ASSERT_THAT(way, SizeIs(testing::Ge(40)));
+    for (size_t next = 1; next < way.size(); ++next) {
+      EXPECT_NEAR(way[next] - way[next - 1], 1.f / 48, 0.005f) << "at 1 / " << 1 / frameSeconds << " s";
+    }
+    DestroyNow(Ref<SceneObject>(&system->Object()));
+  }
+}
+
+// A streak trails behind its particle, by the way that it goes in `stretch` seconds, and not past where it left.
+TEST(ParticleStreak, TrailsBehindAndNeverPastWhereItLeft) {
+  ParticleSettings settings;
+  settings.stretch = 1.5f;
+  Particle particle{
+      .position = {0.1f, 0, 2}, .velocity = {1, 0, 0}, .startLifetime = 1, .lifetime = 0.9f, .size = 0.02f};
+  Mesh mesh;
+  AddParticleQuad(particle, settings, Mat4(1), Quat(1, 0, 0, 0), mesh);
+  ASSERT_THAT(mesh.positions, SizeIs(4));
+  float least = 1;
+  float most = -1;
+  for (const Vec3& corner : mesh.positions) {
+    least = std::min(least, corner.x);
+    most = std::max(most, corner.x);
+  }
+  EXPECT_NEAR(most, 0.11f, 0.0001f);
+  EXPECT_NEAR(least, -0.01f, 0.0001f);
+
+  particle.lifetime = 0.5f;
+  settings.stretch = 0.05f;
+  mesh.Clear();
+  AddParticleQuad(particle, settings, Mat4(1), Quat(1, 0, 0, 0), mesh);
+  EXPECT_NEAR(std::ranges::min(mesh.positions, {}, &Vec3::x).x, 0.1f - 0.05f - 0.01f, 0.0001f);
 }
 
 TEST_F(Particles, TakeTheParticlesThatTheyAreHanded) {
