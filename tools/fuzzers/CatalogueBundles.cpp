@@ -20,7 +20,7 @@ void ReadMainAsset(Bundle& bundle) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::LastingWorld();
+  World& world = fuzz::LastingWorld();
   std::shared_ptr<Bundle> bundle;
   fuzz::Read([&] {
     bundle = std::make_shared<Bundle>("https://fuzzed.invalid/items/fuzzed.infab", fuzz::Input(data, size).bytes);
@@ -29,5 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& path : bundle->Paths()) fuzz::Read([&] { bundle->ReadFile(path); });
   ReadMainAsset<ZuliDressGlobalInfo, ZuliDressStylePackInfo, ZuliDressSkinPackInfo, ZuliDressSlotPackInfo,
                 ZuliDressModelPackInfo, ZuliDressModelHolder, Texture, Material, Model>(*bundle);
+  // What the game lets go of goes at the end of a frame.
+  bundle.reset();
+  world.RunFrame(1.f / 60);
   return 0;
 }

@@ -6,7 +6,7 @@ using namespace glimmora;
 using namespace glimmora::ZuliCommon::DressOrganization;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::LastingWorld();
+  World& world = fuzz::LastingWorld();
   fuzz::FileSource files;
   files.files["fuzzed.record.json"] = fuzz::Input(data, size).bytes;
   const auto read = [&]<class Record>(Record*) {
@@ -23,5 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   read(static_cast<ZuliDressSlotPackInfo*>(nullptr));
   read(static_cast<ZuliDressModelPackInfo*>(nullptr));
   read(static_cast<ZuliDressModelHolder*>(nullptr));
+  // What the game lets go of goes at the end of a frame.
+  world.RunFrame(1.f / 60);
   return 0;
 }

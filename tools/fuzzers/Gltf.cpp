@@ -5,7 +5,7 @@
 using namespace glimmora;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::LastingWorld();
+  World& world = fuzz::LastingWorld();
   fuzz::FileSource files;
   files.files["fuzzed.glb"] = fuzz::Input(data, size).bytes;
   fuzz::Read([&] {
@@ -15,5 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       DestroyNow(object);
     }
   });
+  // What the game lets go of goes at the end of a frame.
+  world.RunFrame(1.f / 60);
   return 0;
 }
