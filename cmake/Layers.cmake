@@ -66,3 +66,27 @@ function(guard_folder_includes target folder)
     COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DALLOWED=${allowed} -DBESIDE=ON
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
 endfunction()
+
+add_custom_target(fuzzing)
+
+# One libFuzzer program, fuzz-<name>, from each source <Name>.cpp below FOLDER.
+# The decoders below FOLDER/decoders/ are built into each, in place of the system's uninstrumented copies.
+function(add_fuzzers folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  file(GLOB decoders CONFIGURE_DEPENDS ${folder}/decoders/*.cpp)
+  add_library(fuzz_decoders OBJECT ${decoders})
+  target_link_libraries(fuzz_decoders PRIVATE PkgConfig::STB)
+  foreach(source IN LISTS sources)
+    cmake_path(GET source STEM stem)
+    string(REGEX REPLACE "([a-z])([A-Z])" "\\1-\\2" name ${stem})
+    string(TOLOWER "fuzz-${name}" name)
+    add_executable(${name} ${source})
+    target_include_directories(${name} PRIVATE tools)
+    target_link_libraries(${name} PRIVATE fuzz_decoders ${arg_USES})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzzing ${name})
+    cmake_path(GET folder FILENAME tool)
+    guard_folder_includes(${name} ${PROJECT_SOURCE_DIR}/${folder} ${tool} ${arg_USES})
+  endforeach()
+endfunction()

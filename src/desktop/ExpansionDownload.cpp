@@ -34,10 +34,19 @@ std::int64_t SizeOf(const std::string& path) {
   return error ? 0 : static_cast<std::int64_t>(size);
 }
 
+// False, with a log line, when the file is there and stays.
+bool Removed(const std::string& path) {
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  if (error) LogWarning("The partial expansion file {} cannot be removed: {}", path, error.message());
+  return !error;
+}
+
 }  // namespace
 
 ExpansionDownload::ExpansionDownload(std::string path, std::string url) : mPath(std::move(path)), mUrl(std::move(url)) {
-  if (std::filesystem::exists(mPath)) mState = kCompleted;
+  std::error_code error;
+  if (std::filesystem::exists(mPath, error)) mState = kCompleted;
 }
 
 ExpansionDownload::~ExpansionDownload() {
@@ -100,9 +109,8 @@ void ExpansionDownload::Run() {
   int fruitless = 0;
   while (mWish != Wish::Quit) {
     if (mWish == Wish::Abort) {
-      std::filesystem::remove(PartPath());
       mDone = 0;
-      mState = kFailedCancelled;
+      mState = Removed(PartPath()) ? kFailedCancelled : kFailed;
       return;
     }
     if (fruitless == kFruitlessAttempts) {
@@ -179,15 +187,12 @@ int ExpansionDownload::Attempt() {
         if (flushed) return Conclude();
         [[fallthrough]];
       case HttpTransfer::State::NotTaken:
-        std::filesystem::remove(PartPath());
-        return kFailedStorageFull;
+        return Removed(PartPath()) ? kFailedStorageFull : kFailed;
       case HttpTransfer::State::Refused:
         LogWarning("The expansion file's server refused: {}", transfer.Error());
-        std::filesystem::remove(PartPath());
-        return kFailedFetchingUrl;
+        return Removed(PartPath()) ? kFailedFetchingUrl : kFailed;
       case HttpTransfer::State::CannotResume:
-        std::filesystem::remove(PartPath());
-        return kStartAgain;
+        return Removed(PartPath()) ? kStartAgain : kFailed;
       default:
         LogInfo("The expansion file's download was cut off: {}", transfer.Error());
         return kCutOff;
@@ -200,7 +205,7 @@ int ExpansionDownload::Conclude() {
     ZipSource(PartPath()).Verify();
   } catch (const std::exception& error) {
     LogWarning("The downloaded expansion file is damaged: {}", error.what());
-    std::filesystem::remove(PartPath());
+    Removed(PartPath());
     return kFailed;
   }
   std::error_code error;

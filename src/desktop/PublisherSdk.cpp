@@ -6,6 +6,7 @@
 
 #include "desktop/Desktop.h"
 #include "desktop/DialogLayer.h"
+#include "engine/assets/BoundedJson.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/ZipSource.h"
 #include "engine/core/Log.h"
@@ -38,6 +39,8 @@ constexpr float kCloseSide = 110;
 constexpr float kMargin = 0.08f;
 constexpr float kReferenceHeight = 768;
 constexpr float kBannerHeight = 90;
+// An advert shows at most this many pictures in its row; a list may name more, and those are never read.
+constexpr size_t kMostPicturesShown = 4;
 
 double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -211,7 +214,8 @@ void PublisherSdk::Define() {
 void PublisherSdk::Start(const std::string& config) {
   mStarted = true;
   mLocations.clear();
-  const json parsed = json::parse(config, nullptr, false);
+  // The configuration is the publisher's: it is read as the bridge reads it, never nested deeper than it may be.
+  const json parsed = ParseBoundedJson(config).value_or(json());
   const json* section = parsed.is_object() && parsed.contains("locationMgr") ? &parsed["locationMgr"] : nullptr;
   const bool enabled = section && section->is_object() && section->value("enabled", json()) == "yes";
   mLocationsEnabled = enabled;
@@ -333,7 +337,7 @@ std::shared_ptr<JavaObject> PublisherSdk::RewardedAds() {
   auto rewarded = std::make_shared<JavaObject>("RewardedAdsService");
   rewarded->Define("isAdReady", [this] {
     Record("isAdReady");
-    return mReadyThisSession && !Decoded(mRewardedPictures).empty();
+    return mReadyThisSession && !Decoded(mRewardedPictures, 1).empty();
   });
   rewarded->Define("isAdPlaying", [this] {
     Record("isAdPlaying");
@@ -423,7 +427,7 @@ void PublisherSdk::BeginSession() {
     mLoaded.push_back(location);
     Send("OnLocationLoaded", json{{"location", location}, {"attributes", 1}}.dump());
   }
-  Send(Decoded(mRewardedPictures).empty() ? "OnRewardedAdIsNotReady" : "OnRewardedAdIsReady");
+  Send(Decoded(mRewardedPictures, 1).empty() ? "OnRewardedAdIsNotReady" : "OnRewardedAdIsReady");
 }
 
 std::int64_t PublisherSdk::Status(const std::string& location) const {
@@ -441,7 +445,7 @@ std::int64_t PublisherSdk::Show(const std::string& location) {
     Send("OnShownFailed", message.dump());
     return 0;
   }
-  mShown = Decoded(PicturesOf(location));
+  mShown = Decoded(PicturesOf(location), kMostPicturesShown);
   if (mShown.empty()) {
     Send("OnShownFailed", message.dump());
     return 0;
@@ -454,9 +458,10 @@ std::int64_t PublisherSdk::Show(const std::string& location) {
   return 1;
 }
 
-std::vector<std::shared_ptr<Texture>> PublisherSdk::Decoded(const std::vector<std::string>& names) const {
+std::vector<std::shared_ptr<Texture>> PublisherSdk::Decoded(const std::vector<std::string>& names, size_t most) const {
   std::vector<std::shared_ptr<Texture>> pictures;
   for (const std::string& name : names) {
+    if (pictures.size() == most) break;
     const auto path = Inside(mStreamingFolder, name);
     const auto bytes = path ? ReadWholeFile(*path) : std::nullopt;
     if (!bytes) continue;
@@ -471,7 +476,7 @@ std::vector<std::shared_ptr<Texture>> PublisherSdk::Decoded(const std::vector<st
 
 bool PublisherSdk::ShowRewarded() {
   if (!mReadyThisSession || IsShowing()) return false;
-  mShown = Decoded(mRewardedPictures);
+  mShown = Decoded(mRewardedPictures, kMostPicturesShown);
   if (mShown.empty()) {
     Send("OnRewardedAdIsNotReady");
     return false;
@@ -485,7 +490,7 @@ bool PublisherSdk::ShowRewarded() {
 
 bool PublisherSdk::ShowBanner() {
   if (!mBanner) {
-    const auto pictures = Decoded(mBannerPicture.empty() ? std::vector<std::string>() : std::vector{mBannerPicture});
+    const auto pictures = Decoded(mBannerPicture.empty() ? std::vector<std::string>() : std::vector{mBannerPicture}, 1);
     if (pictures.empty()) {
       Send("onBannerFailed");
       return false;

@@ -38,6 +38,7 @@ class PublisherSdk final : public Tracked {
   // The calls so far, as "method" or "Class.method", in order.
   const std::vector<std::string>& Calls() const { return mCalls; }
   bool IsShowing() const { return !mShown.empty(); }
+  size_t PicturesShown() const { return mShown.size(); }
   bool IsBannerShowing() const { return mBanner != nullptr; }
   // Closes what shows, as the player's close button does; the back key skips it, which earns no reward.
   void Close(bool watched = true);
@@ -56,7 +57,8 @@ class PublisherSdk final : public Tracked {
   bool ShowBanner();
   void HideBanner();
   // The pictures of the list that can be read and decoded.
-  std::vector<std::shared_ptr<Texture>> Decoded(const std::vector<std::string>& names) const;
+  // The first `most` of the pictures named that decode.
+  std::vector<std::shared_ptr<Texture>> Decoded(const std::vector<std::string>& names, size_t most) const;
   std::vector<std::string> PicturesOf(const std::string& location) const;
   std::shared_ptr<JavaObject> RewardedAds();
   std::shared_ptr<JavaObject> Banners();

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "ZuliCommon/EmbeddedAdvertising/BoundedJson.h"
+#include "engine/assets/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mailbox.h"
 #include "engine/core/Text.h"
@@ -138,6 +138,12 @@ NIMBOMgr* NIMBOMgr::Instance() {
       return nullptr;
     }
   }
+  return state.instance.get();
+}
+
+NIMBOMgr* NIMBOMgr::Existing() {
+  ManagerState& state = Shared<ManagerState>();
+  const std::scoped_lock lock(state.lock);
   return state.instance.get();
 }
 

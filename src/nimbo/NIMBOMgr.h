@@ -57,6 +57,8 @@ class NIMBOMgr final : public INimboServiceManager {
 
   // Null on a platform that the bridge does not support, which is tried again at the next access.
   static NIMBOMgr* Instance();
+  // The manager when one has been made, null otherwise; it never tries to make one.
+  static NIMBOMgr* Existing();
   NIMBOMgr();
   ~NIMBOMgr() override;
 

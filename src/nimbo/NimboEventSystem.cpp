@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ZuliCommon/EmbeddedAdvertising/BoundedJson.h"
+#include "engine/assets/BoundedJson.h"
 #include "engine/assets/Levels.h"
 #include "engine/assets/WebRequest.h"
 #include "engine/core/Mailbox.h"
@@ -206,7 +206,8 @@ bool NimboEventSystem::OnMessage(std::string_view message, const std::string& te
 }
 
 void NimboEventSystem::LogDebug(std::string_view line) const {
-  const auto manager = NIMBOMgr::Instance();
+  // Asking never makes a manager: on a platform without one, each message would try, and log its failure, again.
+  const auto manager = NIMBOMgr::Existing();
   if (manager && manager->DebugMode()) LogInfo("{}", line);
 }
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ZuliCommon/EmbeddedAdvertising/BoundedJson.h"
+#include "engine/assets/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"

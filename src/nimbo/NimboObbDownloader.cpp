@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "ZuliCommon/EmbeddedAdvertising/BoundedJson.h"
+#include "engine/assets/BoundedJson.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Levels.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "ZuliCommon/EmbeddedAdvertising/BoundedJson.h"
+#include "engine/assets/BoundedJson.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/WebRequest.h"

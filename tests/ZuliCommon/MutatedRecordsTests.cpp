@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ZuliCommon/DressOrganization/ZuliDressPackInfos.h"
-#include "ZuliCommon/EmbeddedAdvertising/BoundedJson.h"
 #include "ZuliCommon/EmbeddedAdvertising/ZuliAdIndexData.h"
+#include "engine/assets/BoundedJson.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/ZipSource.h"
 #include "support/Mutations.h"

@@ -60,6 +60,14 @@ class ExpansionDownloadThreads : public testing::Test {
     return bytes ? TextOf(*bytes) : "";
   }
 
+  // Starts the download and pauses it once some of the file has come.
+  void PauseMidway(ExpansionDownload& download) {
+    download.Start();
+    ASSERT_TRUE(WaitFor([&] { return download.CurrentProgress().done > 0; }));
+    download.Pause();
+    ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kPausedByRequest; }));
+  }
+
   TempFolder folder;
   std::string target = folder / "obb/main.1.org.glimmora.game.obb";
 };
@@ -99,10 +107,7 @@ TEST_F(ExpansionDownloadThreads, PausesResumesAndAborts) {
   ContentServer server(content);
   server.slow = true;
   ExpansionDownload download(target, server.Url());
-  download.Start();
-  ASSERT_TRUE(WaitFor([&] { return download.CurrentProgress().done > 0; }));
-  download.Pause();
-  ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kPausedByRequest; }));
+  ASSERT_NO_FATAL_FAILURE(PauseMidway(download));
   const auto paused = download.CurrentProgress().done;
   std::this_thread::sleep_for(200ms);
   EXPECT_EQ(download.CurrentProgress().done, paused);
@@ -117,6 +122,19 @@ TEST_F(ExpansionDownloadThreads, PausesResumesAndAborts) {
   download.Start();
   ASSERT_TRUE(WaitFor([&] { return download.IsFinished(); }));
   EXPECT_EQ(Read(target), content);
+}
+
+TEST_F(ExpansionDownloadThreads, FailsWithoutEndingTheGameWhenThePartialFileCannotBeRemoved) {
+  ContentServer server(BulkContent());
+  server.slow = true;
+  ExpansionDownload download(target, server.Url());
+  ASSERT_NO_FATAL_FAILURE(PauseMidway(download));
+  // A folder with something in it stands where the partial file was, and no removal takes it away.
+  std::filesystem::remove(download.PartPath());
+  ASSERT_TRUE(WriteWholeFile(download.PartPath() + "/kept", BytesOf("kept")));
+  download.Abort();
+  ASSERT_TRUE(WaitFor([&] { return download.State() == ExpansionDownload::kFailed; }));
+  EXPECT_TRUE(FileExists(download.PartPath() + "/kept"));
 }
 
 TEST_F(ExpansionDownloadThreads, FailsAtOnceWithoutAnAddressOrWhereNothingCanBeWritten) {

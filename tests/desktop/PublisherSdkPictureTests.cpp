@@ -60,6 +60,12 @@ TEST_F(PublisherSdkPicture, ShowsTheListedPicturesWithACloseButtonThatTakesTheTo
   EXPECT_FALSE(sdk.IsShowing());
 }
 
+TEST_F(PublisherSdkPicture, ReadsOnlyThePicturesThatItShowsOfALongList) {
+  PublisherSdk& sdk = Open(std::vector<std::string>(5000, "posters/advert_bow.png"));
+  ASSERT_TRUE(sdk.IsShowing());
+  EXPECT_EQ(sdk.PicturesShown(), 4u);
+}
+
 TEST_F(PublisherSdkPicture, LaysTheBannerAlongTheBottomEdge) {
   PublisherSdk& sdk = *device->Publisher();
   const JavaRef manager =

@@ -270,6 +270,27 @@ TEST_F(Bridge, StartsOnADeeplyNestedConfiguration) {
   EXPECT_EQ(Logged("failed to parse local config json."), 1);
 }
 
+TEST_F(Bridge, StartsTheSdkOnADeeplyNestedCampaign) {
+  constexpr size_t kDepth = 100000;
+  Install(R"({"nativeCampaign": {"enabled": "yes", "locations": {"deep": {"a": )" + std::string(kDepth, '[') +
+          std::string(kDepth, ']') + "}}}}");
+  EXPECT_TRUE(NIMBOMgr::Instance()->Setup(std::nullopt, std::nullopt));
+  EXPECT_EQ(CallsOf("ServiceManager.velkinStart").size(), 1u);
+}
+
+// Off the supported platforms there is no manager, and the hub's messages do not ask for one each time.
+TEST_F(Bridge, HubMessagesOnAnUnsupportedPlatformLogNothingOfTheManager) {
+  ASSERT_TRUE(NimboEventSystem::Instance());
+  RunFrames();
+  const int before = Logged("Platform not supported for NIMBOMgr.");
+  for (int message = 0; message < 10; ++message) {
+    NimboEventSystem::NimboEventCallbackFromNative("OnLocMgrConfigurationLoaded", "");
+    NimboEventSystem::NimboEventCallbackFromNative("OnLocationLoaded", R"({"location": "a", "attributes": 1})");
+    RunFrames();
+  }
+  EXPECT_EQ(Logged("Platform not supported for NIMBOMgr."), before);
+}
+
 }  // namespace
 }  // namespace glimmora
 

@@ -2,6 +2,7 @@
 
 #include "ZuliCommon/GlobalCommon/ZuliPlatformSpecialSettings.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Texture.h"
 
 namespace glimmora::ZuliCommon::EmbeddedAdvertising {
@@ -147,8 +148,22 @@ void ZuliAdRotation<Kind>::TouchAd() {
 template <class Kind>
 void ZuliAdRotation<Kind>::ShowApp() {
   if (!mCurrAppData) return;
-  ZuliPlatformSpecialSettings::ShowAppInStore(mCurrAppData->PromotionUrl, mCurrAppData->PromotionUrlDeep,
-                                              std::to_string(mCurrAppData->Id));
+  std::string page = mCurrAppData->PromotionUrl;
+  std::string deep = mCurrAppData->PromotionUrlDeep;
+  // An index from the web opens only pages on the web and the store's own; a local address would open a file here.
+  if (mIndexData && mIndexData->FromWeb) {
+    const std::string store = CurrentDevice().Setting(ZuliPlatformSpecialSettings::kStoreHostSetting);
+    for (std::string* address : {&page, &deep}) {
+      if (address->empty() || ZuliAdDownloadManager::IsWebAddress(*address) ||
+          (!store.empty() && address->starts_with(store))) {
+        continue;
+      }
+      LogWarning("{}->ShowApp: the address {} is refused", Kind::kClassName, *address);
+      address->clear();
+    }
+  }
+  if (page.empty() && deep.empty()) return;
+  ZuliPlatformSpecialSettings::ShowAppInStore(page, deep, std::to_string(mCurrAppData->Id));
 }
 
 template class ZuliAdRotation<ZuliAdController>;

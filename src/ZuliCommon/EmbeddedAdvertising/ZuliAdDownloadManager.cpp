@@ -2,11 +2,12 @@
 
 #include <ctime>
 #include <iomanip>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "ZuliCommon/EmbeddedAdvertising/BoundedJson.h"
 #include "ZuliCommon/EmbeddedAdvertising/ZuliAdIndexData.h"
+#include "engine/assets/BoundedJson.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/KeyValueStore.h"
 #include "engine/assets/WebRequest.h"
@@ -42,6 +43,15 @@ void ResolveBeside(ZuliAdIndexData& index, const std::string& indexUrl) {
   }
 }
 
+// The start of a text from outside, for the log: printable characters only, and not many of them.
+std::string Excerpt(std::string_view text) {
+  constexpr size_t kLength = 200;
+  std::string excerpt;
+  for (const char c : text.substr(0, kLength)) excerpt += c >= ' ' && c <= '~' ? c : '?';
+  if (text.size() > kLength) excerpt += "...";
+  return excerpt;
+}
+
 }  // namespace
 
 bool ZuliAdDownloadManager::IsWebAddress(const std::string& url) {
@@ -60,9 +70,10 @@ Routine ZuliAdDownloadManager::DownloadIndexData(std::string pUrl, IndexEnd pEnd
   co_await request->Finished();
   std::shared_ptr<ZuliAdIndexData> index;
   if (!request->Failed()) {
-    const auto parsed = ParseBoundedJson(request->Text());
+    const std::string text = request->Text();
+    const auto parsed = ParseBoundedJson(text);
     if (!parsed || !parsed->is_object()) {
-      LogWarning("{}", request->Text());
+      LogWarning("{} ({} bytes)", Excerpt(text), text.size());
       LogWarning("{}->DownloadIndexData: json parse failed.", kClassName);
     } else {
       index = ZuliAdIndexData::PhaseData(&*parsed);
@@ -120,7 +131,8 @@ int UpdateVersionFor(const std::string& indexTime) {
   }
   int version = store.GetInt(kUpdateVersionKey, 0);
   if (IsNewerTime(store.GetText(kUpdateTimeKey), indexTime)) {
-    ++version;
+    // Held at its end, where counting on would wrap to a version long gone.
+    if (version < std::numeric_limits<int>::max()) ++version;
     store.SetText(kUpdateTimeKey, indexTime);
     store.SetInt(kUpdateVersionKey, version);
   }

@@ -1,5 +1,6 @@
 #include "ZuliCommon/EmbeddedAdvertising/ZuliAdIndexData.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "ZuliCommon/EmbeddedAdvertising/ZuliAdHelper.h"
@@ -20,6 +21,14 @@ std::string Localised(const nlohmann::json& pJo, const std::string& key, const s
   return "";
 }
 
+// Truncated toward zero; a number beyond the 64-bit range is held at its end.
+std::int64_t IdOf(double number) {
+  constexpr double kEnd = 9223372036854775808.0;  // 2^63
+  if (number >= kEnd) return std::numeric_limits<std::int64_t>::max();
+  if (number < -kEnd) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(number);
+}
+
 }  // namespace
 
 std::shared_ptr<ZuliAdIndexAppData> ZuliAdIndexAppData::PhaseData(const nlohmann::json* pJo,
@@ -35,7 +44,7 @@ std::shared_ptr<ZuliAdIndexAppData> ZuliAdIndexAppData::PhaseData(const nlohmann
   auto app = std::make_shared<ZuliAdIndexAppData>();
   app->BundleId = text("bundle_id");
   app->UrlScheme = text("url_scheme");
-  app->Id = static_cast<std::int64_t>(H::PhaseNumberFromJSONObject(*pJo, "id", "id_" + pPlatform));
+  app->Id = IdOf(H::PhaseNumberFromJSONObject(*pJo, "id", "id_" + pPlatform));
   app->Icon = text("icon");
   app->PromotionUrl = text("promotion_url");
   app->PromotionUrlDeep = text("promotion_url_deep");
@@ -56,7 +65,7 @@ std::shared_ptr<ZuliAdIndexData> ZuliAdIndexData::PhaseData(const nlohmann::json
   }
   auto index = std::make_shared<ZuliAdIndexData>();
   index->UpdateTime = H::PhaseStringFromJSONObject(*pJo, "time", "");
-  index->MainAppId = static_cast<std::int64_t>(H::PhaseNumberFromJSONObject(*pJo, "main_app_id", ""));
+  index->MainAppId = IdOf(H::PhaseNumberFromJSONObject(*pJo, "main_app_id", ""));
   index->LoopDelay = H::PhaseNumberFromJSONObject(*pJo, "loop_delay", "");
   const std::string language = H::DataKey_Language();
   const nlohmann::json* apps = H::PhaseArrayFromJSONObject(*pJo, "more_apps", "");

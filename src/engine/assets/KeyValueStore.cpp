@@ -6,6 +6,7 @@
 
 #include "engine/assets/Field.h"
 #include "engine/assets/Files.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 
 namespace glimmora {
@@ -26,6 +27,17 @@ void RemoveUnfinishedWrites(const std::string& path) {
   }
 }
 
+// Sets a damaged file aside as PATH.unreadable, moving older copies on to .unreadable.1 and on, the oldest dropped.
+void SetAside(const std::string& path) {
+  constexpr int kCopiesKept = 3;
+  const auto copy = [&](int age) { return path + ".unreadable" + (age == 0 ? "" : "." + std::to_string(age)); };
+  std::error_code error;
+  std::filesystem::remove(copy(kCopiesKept - 1), error);
+  for (int age = kCopiesKept - 2; age >= 0; --age) std::filesystem::rename(copy(age), copy(age + 1), error);
+  std::filesystem::rename(path, copy(0), error);
+  if (error) LogWarning("{} cannot be set aside: {}", path, error.message());
+}
+
 struct SharedStore {
   KeyValueStore store{StorePath()};
 };
@@ -40,7 +52,7 @@ KeyValueStore::KeyValueStore(std::string path) : mPath(std::move(path)) {
   } catch (const ContentError& error) {
     LogWarning("{}; it is set aside.", error.what());
     DeleteAll();
-    std::rename(mPath.c_str(), (mPath + ".unreadable").c_str());
+    SetAside(mPath);
   }
 }
 

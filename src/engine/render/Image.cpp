@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/assets/Files.h"
+
 namespace glimmora {
 namespace {
 
@@ -78,6 +80,42 @@ bool IsWholeJpeg(ByteSpan bytes) {
   return std::search(bytes.begin(), bytes.end(), kJpegEnd.begin(), kJpegEnd.end()) != bytes.end();
 }
 
+// The decoder builds each Huffman table of a JPEG in room for 256 codes and trusts the counts that the table gives, so
+// a table that counts more would be written past that room. Those are refused, before the scans and between them. A
+// table's own length, and bytes past the end, are taken as the decoder takes them.
+bool HasRoomForEachTable(ByteSpan bytes) {
+  constexpr std::uint8_t kMark = 0xff, kTables = 0xc4, kScan = 0xda;
+  constexpr size_t kCounts = 16, kMostCodes = 256;
+  const auto byteAt = [&](size_t at) { return at < bytes.size() ? bytes[at] : std::uint8_t{0}; };
+  const auto tablesFit = [&](size_t segment) {
+    std::int64_t left = std::int64_t{byteAt(segment + 2)} << 8 | byteAt(segment + 3);
+    size_t at = segment + 4;
+    for (left -= 2; left > 0 && at < bytes.size();) {
+      size_t codes = 0;
+      for (size_t i = 1; i <= kCounts; ++i) codes += byteAt(at + i);
+      if (codes > kMostCodes) return false;
+      at += 1 + kCounts + codes;
+      left -= static_cast<std::int64_t>(1 + kCounts + codes);
+    }
+    return true;
+  };
+  // The segments up to the first scan, each stepped over whole.
+  size_t at = kJpegStart.size();
+  while (at + 1 < bytes.size() && bytes[at] == kMark && bytes[at + 1] != kScan) {
+    if (bytes[at + 1] == kMark) {
+      ++at;
+      continue;
+    }
+    if (bytes[at + 1] == kTables && !tablesFit(at)) return false;
+    at += 2 + (std::size_t{byteAt(at + 2)} << 8 | byteAt(at + 3));
+  }
+  // Past it the coded data never holds a mark followed by a table's code, so each such pair begins tables.
+  for (; at + 1 < bytes.size(); ++at) {
+    if (bytes[at] == kMark && bytes[at + 1] == kTables && !tablesFit(at)) return false;
+  }
+  return true;
+}
+
 // Colours count by their alpha, so that hidden ones do not bleed in. `texel(x, y)` reads the source.
 template <class TexelAt>
 Color32 Average(const TexelAt& texel, PixelRect block) {
@@ -125,6 +163,7 @@ PixelSize Inspect(ByteSpan bytes, const std::string& file, int longestSide) {
   if (!isPng && !StartsWith(bytes, kJpegStart)) throw ContentError(file + ": is no PNG or JPEG picture");
   if (bytes.size() > std::numeric_limits<int>::max()) throw ContentError(file + ": is too large");
   PixelSize size;
+  if (!isPng && !HasRoomForEachTable(bytes)) throw ContentError(file + ": has a code table too long to decode");
   const bool whole = isPng ? IsWholePng(bytes) : IsWholeJpeg(bytes);
   if (!whole ||
       stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.width, &size.height, nullptr) == 0 ||
@@ -157,6 +196,8 @@ std::optional<PixelSize> PeekImageSize(const std::string& path) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file || std::fread(start.data(), 1, start.size(), file.get()) != start.size()) return std::nullopt;
   if (!StartsWith(start, kPngSignature) && !StartsWith(start, kJpegStart)) return std::nullopt;
+  // The header's tables are read too, and must fit.
+  if (StartsWith(start, kJpegStart) && !HasRoomForEachTable(ReadWholeFile(path).value_or(Bytes()))) return std::nullopt;
   std::rewind(file.get());
   PixelSize size;
   if (stbi_info_from_file(file.get(), &size.width, &size.height, nullptr) == 0) return std::nullopt;

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "ZuliCommon/EmbeddedAdvertising/ZuliAdController.h"
 #include "ZuliCommon/EmbeddedAdvertising/ZuliAdDownloadManager.h"
 #include "ZuliCommon/EmbeddedAdvertising/ZuliAdFadeDisplay.h"
+#include "ZuliCommon/EmbeddedAdvertising/ZuliAdIndexData.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/KeyValueStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
@@ -58,6 +63,28 @@ TEST(ZuliAdIndexData, ReadsWhatTheIndexHolds) {
   EXPECT_TRUE(ZuliAdIndexData::PhaseData(&emptyList)->AppDatas->empty());
 }
 
+TEST(ZuliAdIndexData, HoldsNumbersBeyondTheRangeOfAnIdAtItsEnds) {
+  World world(64, 64);
+  constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kLeast = std::numeric_limits<std::int64_t>::min();
+  const struct {
+    const char* number;
+    std::int64_t id;
+  } cases[] = {{"1e308", kMost},
+               {"-1e308", kLeast},
+               {"9223372036854775808", kMost},
+               {"18446744073709551615", kMost},
+               {"-9223372036854775808", kLeast},
+               {"-12.9", -12}};
+  for (const auto& [number, id] : cases) {
+    const json index = json::parse(std::string(R"({"version": "0.1", "main_app_id": )") + number +
+                                   R"(, "more_apps": [{"id": )" + number + "}]}");
+    const auto data = ZuliAdIndexData::PhaseData(&index);
+    EXPECT_EQ(data->MainAppId, id) << number;
+    EXPECT_EQ(data->AppDatas->front()->Id, id) << number;
+  }
+}
+
 TEST(ZuliAdUpdateVersion, AdvancesOnlyForALaterIndex) {
   World world(64, 64);
   struct Step {
@@ -72,6 +99,10 @@ TEST(ZuliAdUpdateVersion, AdvancesOnlyForALaterIndex) {
                         {"later", 2},
                         {"2025-01-01 00:00:00", 3}};
   for (const Step& step : steps) EXPECT_EQ(UpdateVersionFor(step.time), step.version) << step.time;
+  // The last version there is stays, where counting on would wrap.
+  Store().SetInt("zuli_ad_update_version", std::numeric_limits<int>::max());
+  EXPECT_EQ(UpdateVersionFor("2027-01-01 00:00:00"), std::numeric_limits<int>::max());
+  EXPECT_EQ(Store().GetInt("zuli_ad_update_version"), std::numeric_limits<int>::max());
 }
 
 TEST(ZuliAdDownloadManager, NamesCacheFilesByTheirVersionAndKeepsThemInTheirFolder) {
@@ -145,6 +176,67 @@ TEST_F(BillboardRuns, RotateFromTheServerCacheWhatDecodesAndFetchAgainForANewerI
   ASSERT_TRUE(Run("/newer/velkin_more_apps/index.json"));
   EXPECT_EQ(server.RequestsFor("/posters/a.png"), 2);
   EXPECT_TRUE(FileExists(home / "cache/a_1.png"));
+}
+
+// A device that notes what it is asked to open.
+class OpeningDevice final : public Device {
+ public:
+  using Device::Device;
+  void OpenUrl(const std::string& url) override { opened.push_back(url); }
+  std::vector<std::string> opened;
+};
+
+// A tap on the billboard of an index from the web opens pages on the web only.
+TEST_F(BillboardRuns, OpenNoLocalPageThatAWebIndexNames) {
+  const std::string local = "/etc/hostname";
+  const struct {
+    std::string page, deep;
+    std::vector<std::string> opened;
+  } cases[] = {{"file://" + local, "", {}},
+               {local, "", {}},
+               {"ftp://h/x", "file://" + local, {}},
+               {"", "smb://h/x", {}},
+               {"https://example.org/a", "file://" + local, {"https://example.org/a"}}};
+  for (const auto& [page, deep, opened] : cases) {
+    World world(64, 64);
+    auto device = std::make_unique<OpeningDevice>(DeviceFacts{.cacheFolder = home / "cache"});
+    OpeningDevice& opening = *device;
+    InstallDevice(std::move(device));
+    json app = App("a");
+    app["promotion_url"] = page;
+    app["promotion_url_deep"] = deep;
+    server.Serve("/hostile/index.json",
+                 {json{{"version", "0.1"}, {"main_app_id", 1}, {"more_apps", json::array({app})}}.dump()});
+    ZuliAdController::DisplayAdCoroutneFunc() = [](std::shared_ptr<Texture>) -> Routine { co_return; };
+    ZuliAdController::InitAd(server.Url("/hostile/index.json"));
+    for (int frame = 0; frame < 600 && !ZuliAdController::AdIsDisplaying(); ++frame) {
+      world.RunFrame(1.f / 30);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(ZuliAdController::AdIsDisplaying()) << page;
+    ZuliAdController::TouchAd();
+    EXPECT_EQ(opening.opened, opened) << page << " " << deep;
+  }
+}
+
+TEST_F(BillboardRuns, LogOfAnIndexThatIsNoJsonOnlyItsStartAndSize) {
+  std::string garbage(200000, '\0');
+  for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 7919 % 256);
+  server.Serve("/garbage/index.json", {garbage});
+  std::vector<std::string> lines;
+  const LogListener listener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  World world(64, 64);
+  bool ended = false;
+  const auto holder = SceneObject::Create("holder")->AddComponent<ZuliAdFadeDisplay>();
+  holder->StartRoutine(ZuliAdDownloadManager::DownloadIndexData(
+      server.Url("/garbage/index.json"), [&](std::shared_ptr<ZuliAdIndexData>) { ended = true; }));
+  for (int frame = 0; frame < 600 && !ended; ++frame) {
+    world.RunFrame(1.f / 30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(ended);
+  EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) { return Contains(line, "(200000 bytes)"); }));
+  for (const std::string& line : lines) EXPECT_LT(line.size(), 400u);
 }
 
 TEST_F(BillboardRuns, RefuseLocalPicturesThatAWebIndexNames) {

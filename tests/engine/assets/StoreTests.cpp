@@ -55,6 +55,20 @@ TEST_F(Store, AnUnreadableStoreIsSetAsideAndTheGameStarts) {
   EXPECT_GE(Logged("set aside"), 5);
 }
 
+TEST_F(Store, KeepsTheLastThreeDamagedCopiesTheNewestFirst) {
+  TempFolder folder;
+  const std::string path = folder / "store.json";
+  for (const char* damaged : {"first", "second", "third", "fourth"}) {
+    WriteWholeFile(path, BytesOf(damaged));
+    KeyValueStore store(path);
+  }
+  const auto text = [](const std::string& file) { return TextOf(ReadWholeFile(file).value_or(Bytes())); };
+  EXPECT_EQ(text(path + ".unreadable"), "fourth");
+  EXPECT_EQ(text(path + ".unreadable.1"), "third");
+  EXPECT_EQ(text(path + ".unreadable.2"), "second");
+  EXPECT_FALSE(FileExists(path + ".unreadable.3"));
+}
+
 // A process that is killed at any moment of a flush leaves the old store or the new one, never a mixture.
 TEST_F(Store, AKilledFlushLeavesTheOldStoreOrTheNew) {
   TempFolder folder;

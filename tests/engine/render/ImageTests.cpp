@@ -2,6 +2,8 @@
 #include <stb/stb_image_write.h>
 #include <zlib.h>
 
+#include <functional>
+
 #include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
 #include "support/WorldTest.h"
@@ -90,6 +92,28 @@ TEST(Pictures, ThatAreCutShortDamagedOrHugeAreErrorsThatNameThem) {
       EXPECT_THAT(error.what(), HasSubstr("pictures/spoiled.png")) << what;
     }
   }
+}
+
+// A Huffman table that counts more codes than a table can hold, before the scan or after it, never reaches the decoder.
+TEST(Pictures, WithACodeTableTooLongAreRefusedBeforeTheyAreDecoded) {
+  const Bytes jpeg = Jpeg();
+  Bytes table{0xff, 0xc4, 0x00, 0x13, 0x00};
+  table.insert(table.end(), 16, 0xff);
+  for (const size_t at : {size_t{2}, jpeg.size() - 2}) {
+    Bytes spoiled = jpeg;
+    spoiled.insert(spoiled.begin() + static_cast<std::ptrdiff_t>(at), table.begin(), table.end());
+    for (const auto& read : std::vector<std::function<void()>>{[&] { DecodeImage(spoiled, "photo.jpg"); },
+                                                               [&] { DecodeImageScaledDown(spoiled, "photo.jpg", 4); },
+                                                               [&] { InspectImage(spoiled, "photo.jpg"); }}) {
+      try {
+        read();
+        ADD_FAILURE() << "a table at " << at << " was taken";
+      } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("photo.jpg: has a code table too long to decode")) << at;
+      }
+    }
+  }
+  EXPECT_NO_THROW(InspectImage(jpeg, "photo.jpg"));
 }
 
 TEST(Pictures, ShrinkByAveragingWhatShows) {

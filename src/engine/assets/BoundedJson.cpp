@@ -1,8 +1,8 @@
-#include "ZuliCommon/EmbeddedAdvertising/BoundedJson.h"
+#include "engine/assets/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
-namespace glimmora::ZuliCommon::EmbeddedAdvertising {
+namespace glimmora {
 namespace {
 
 // Counts brackets outside strings, which is all that the nesting depends on.
@@ -34,4 +34,4 @@ std::optional<nlohmann::json> ParseBoundedJson(std::string_view text) {
   return parsed;
 }
 
-}  // namespace glimmora::ZuliCommon::EmbeddedAdvertising
+}  // namespace glimmora
