@@ -217,6 +217,17 @@ TEST(NimboUtils, ConvertsForTheSdk) {
   EXPECT_TRUE(NIMBOMgr::isDebugMode(R"({"global": {"debug": "yes"}})"));
 }
 
+TEST_F(Bridge, LogsTheBuildRecordInItsOwnOrderOnceTheBuildShipsIt) {
+  Install("{}");
+  EXPECT_EQ(NimboSerializedData::Instance(), nullptr);
+  AddFile("NimboSerializedData.record.json", R"({"velkinVersion": "E", "productName": "P", "bundleIdentifier": "B",
+    "bundleVersion": "V", "androidBundleVersionCode": "C", "nimboVersion": "N", "buildTime": "T",
+    "velkinScriptingBackend": "S"})");
+  const NimboSerializedData* record = NimboSerializedData::Instance();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->ToString(), "E P B V C T S N");
+}
+
 TEST_F(Bridge, ReadsOnlyFilesInsideTheStreamingFolder) {
   WriteWholeFile(home / "outside.txt", BytesOf("secret"));
   Install("{}");

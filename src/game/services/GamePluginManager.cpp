@@ -149,10 +149,15 @@ float GamePluginManager::ScreenshotScaleRatio() const {
   return World::Current().ScreenHeight() > kTallScreenAbove ? kTallScreenPhotoScale : 1.f;
 }
 
-std::string GamePluginManager::AppLink() const { return Localized("txt_app_display_name") + " : " + mAppLinkUrl; }
+// A build without a store page shares the game's name alone, rather than an empty link.
+std::string GamePluginManager::AppLink() const {
+  const std::string name = Localized("txt_app_display_name");
+  return mAppLinkUrl.empty() ? name : name + " : " + mAppLinkUrl;
+}
 
 std::string GamePluginManager::AppHyperlink() const {
-  return "<a href=\"" + mAppLinkUrl + "\">(" + Localized("txt_app_display_name") + ")</a>";
+  const std::string name = "(" + Localized("txt_app_display_name") + ")";
+  return mAppLinkUrl.empty() ? name : "<a href=\"" + mAppLinkUrl + "\">" + name + "</a>";
 }
 
 void GamePluginManager::ShowForParents() const {

@@ -78,6 +78,21 @@ TEST_F(GamePluginManagerTest, IsOneObjectThatLastsAndTakesItsSettings) {
                                       "file:///opt/glimmora/streaming/pages/privacy_policy_none_multiview.html"}));
 }
 
+class GamePluginManagerWithoutStore : public GamePluginManagerTest {
+ protected:
+  static DeviceFacts Facts() {
+    DeviceFacts facts = AndroidFacts();
+    facts.settings.erase("store_host");
+    return facts;
+  }
+  GamePluginManagerWithoutStore() : GamePluginManagerTest(Facts()) {}
+};
+
+TEST_F(GamePluginManagerWithoutStore, SharesTheNameAloneRatherThanAnEmptyLink) {
+  EXPECT_EQ(facade->AppLink(), "Glimmora");
+  EXPECT_EQ(facade->AppHyperlink(), "(Glimmora)");
+}
+
 TEST_F(GamePluginManagerTest, InitChoosesTheLanguageOnce) {
   Shared<Localization>().SelectTable("elsewhere");
   facade->Init();
