@@ -6,10 +6,11 @@ import numpy as np
 
 from art.head.expression import SLIDERS
 from art.heroine import skeleton
-from art.heroine.clips import walk
+from art.heroine.clips import show, walk
 from art.heroine.model import MOTIONS
 from art.heroine.motion import clip, frame_times
 from art.heroine.rig import Rig
+from art.redcarpet import limousine
 
 PLAYED = (
     "idle dress_001 dress_002 dress_003 dress_004 dress_005 SPA_001 SPA_002 SPA_003 SPA_004 SPA_005 SPA_006 SPA_007 "
@@ -25,6 +26,8 @@ AT_LEAST = {
     "award_001": 9.5,
 }
 AGENT_SPEED = 450  # thousandths of a unit a second
+CROWN_ABOVE_HEAD_BONE = 125  # thousandths, with her hair
+HEAD_BEHIND_HEAD_BONE = 60
 
 
 def length(motion):
@@ -64,6 +67,23 @@ class ClipsTest(unittest.TestCase):
             for step in range(1, walk.CYCLES):
                 chosen = on_ball & (np.floor(steps) == step)
                 self.assertLess(np.ptp(ground[chosen]), 0.5, f"{toe} slides in step {step}")
+
+    def test_she_steps_out_of_the_limousines_cabin_under_its_roof(self):
+        """The arrival stands her at the origin, facing the carpet, with the car's doorway behind her."""
+        rig = Rig(show.leave_the_car())
+        door = (limousine.LANE + limousine.SIDE) / skeleton.MILLI
+        sill, lintel, roof = (height / skeleton.MILLI for height in (limousine.SILL, limousine.LINTEL, limousine.ROOF))
+        for toe in (skeleton.TOE, skeleton.TOE.replace(" R ", " L ")):
+            self.assertLess(rig.places[toe][0, 2], door)
+            self.assertGreater(rig.places[toe][0, 1], sill - 10)
+        head = rig.places[skeleton.HEAD]
+        crown = head[:, 1] + CROWN_ABOVE_HEAD_BONE
+        inside = head[:, 2] < door
+        self.assertTrue(inside[0])
+        self.assertLess(crown[inside].max(), roof)
+        passing = inside | (head[:, 2] < door + HEAD_BEHIND_HEAD_BONE)
+        self.assertLess(crown[passing & ~inside].max(), lintel)
+        self.assertFalse(inside[-1])
 
 
 if __name__ == "__main__":

@@ -87,13 +87,13 @@ def leave_the_car():
         (0.2,),
         (
             0.75,
-            step(-300, CAR_FLOOR - 120, -1, right_foot=g.PLANTED._replace(z=-150), left_foot=inside.left_foot),
+            step(-300, CAR_FLOOR - 135, -1, right_foot=g.PLANTED._replace(z=-150), left_foot=inside.left_foot),
             dict(chest=(40, 0, 0), head=(24, 0, 0)),
         ),
         (
             1.35,
-            step(-175, -20, 1, left_foot=g.EASY._replace(z=-85), right_foot=g.PLANTED._replace(z=-150, pitch=20)),
-            dict(chest=(14, 0, 0), head=(4, 0, 0), **g.both(g.HOLDING_SKIRT)),
+            step(-175, -55, 1, left_foot=g.EASY._replace(z=-85), right_foot=g.PLANTED._replace(z=-150, pitch=20)),
+            dict(chest=(30, 0, 0), head=(12, 0, 0), **g.both(g.HOLDING_SKIRT)),
         ),
         (1.9, g.SQUARE, step(-40, -1, -1, right_foot=g.PLANTED, left_foot=g.EASY._replace(z=-85, pitch=18))),
         (2.4, g.STAND, g.SMILING),
