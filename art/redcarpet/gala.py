@@ -30,8 +30,10 @@ GROUPS = (
     # Short of the line from the walk's camera to her after the photo call, which runs through this side's crowd.
     (-1, -1.45, -1.6, 2, 0, ("photo", "cheer")),
     (1, -1.6, -3.6, 6, 5, ("photo", "photo", "star", "photo", "cheer")),
-    # Apart from the last one, so that the walk's camera sees her through the gap once the fans' autographs end.
-    (1, -4.95, -7.2, 7, 5, FAN_ACTS),
+    # Apart from the last one, so that the walk's camera sees her through the gap once the fans' autographs end; and
+    # with a gap behind the fan's pen, where the autograph's close-up would put a face.
+    (1, -4.95, -5.325, 2, 2, FAN_ACTS),
+    (1, -6.075, -7.2, 4, 3, FAN_ACTS),
     (-1, -4.3, -6.3, 6, 4, FAN_ACTS),
     (-1, -8.3, -9.7, 4, 0, ("cheer", "photo", "heart")),
     (1, -8.6, -9.7, 3, 0, ("photo", "star", "wave")),

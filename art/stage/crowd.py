@@ -109,7 +109,7 @@ def _held(act, hand, swing, color, is_near):
 def _posed(index, act, is_near, toy_color, swing):
     look = LOOKS[index]
     right, left = (arm[swing] for arm in ARMS[act])
-    limb_sides, rings = (7, 7) if is_near else (3, 4)
+    limb_sides, rings = (9, 9) if is_near else (4, 4)
     parts = [
         _body(look, 12 if is_near else 6, limb_sides, 8 if is_near else 0),
         _arm(look, *right, limb_sides, rings),
