@@ -34,7 +34,8 @@ GROUPS = (
     # with a gap behind the fan's pen, where the autograph's close-up would put a face.
     (1, -4.95, -5.325, 2, 2, FAN_ACTS),
     (1, -6.075, -7.2, 4, 3, FAN_ACTS),
-    (-1, -4.3, -6.3, 6, 4, FAN_ACTS),
+    # Short of the signing wall, below whose close-up the walk's camera would cut off a head.
+    (-1, -4.3, -5.9, 5, 4, FAN_ACTS),
     (-1, -8.3, -9.7, 4, 0, ("cheer", "photo", "heart")),
     (1, -8.6, -9.7, 3, 0, ("photo", "star", "wave")),
 )

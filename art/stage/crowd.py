@@ -85,7 +85,7 @@ def _body(look, sides, limb_sides, rounding):
 def _arm(look, elbow, hand, sides, rings):
     """Bent round its elbow through `rings` rings, or kinked there when they are as few as its joints."""
     reach = (hand - elbow) * 0.2
-    joints = np.array([(*SHOULDER, 0.019), (*elbow, 0.011), (*(hand - reach), 0.014), (*(hand + reach), 0.007)])
+    joints = np.array([(*SHOULDER, 0.02), (*elbow, 0.0135), (*(hand - reach), 0.016), (*(hand + reach), 0.009)])
     path = spline(joints, rings) if rings > len(joints) else joints
     arm = tube(path[:, :3], path[:, 3], sides)
     is_sleeve = (arm.uvs[:, 1] < SLEEVE)[:, None]
