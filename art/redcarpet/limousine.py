@@ -27,7 +27,7 @@ DOOR_OPEN = -108
 
 # The body is lofted through sections across the car: its top, from the nose over the bonnet, the windscreen, the long
 # roof and the rear window to the boot.
-BOTTOM, BOTTOM_RADIUS, TOP_RADIUS = 0.08, 0.08, 0.09
+BOTTOM, BOTTOM_RADIUS, TOP_RADIUS = 0.06, 0.06, 0.09
 TOPLINE = ((NOSE, 0.37), (-1.7, 0.41), (-1.42, 0.43), (-1.16, ROOF), (0.3, ROOF), (0.56, 0.44), (TAIL, 0.41))
 WINDSCREEN, REAR_WINDOW = (-1.4, -1.17), (0.31, 0.54)
 ROUNDED_ENDS = 0.12  # how far back the nose and the tail round off

@@ -9,7 +9,7 @@ from art.heroine.motion import keyed
 from art.heroine.pose import GRIP, RELAXED, Foot, reach
 
 CAR_SEAT_Z = -360
-CAR_FLOOR = 160  # the cabin's floor, at the doorway's sill
+CAR_FLOOR = 120  # the cabin's floor, at the doorway's sill
 KISS_SECONDS = 4.15  # when the ceremony plays its sound
 
 
@@ -75,10 +75,10 @@ def leave_the_car():
     inside = replace(
         g.STAND,
         place=(0, CAR_SEAT_Z),
-        hips=(0, CAR_FLOOR - 110, -20),
-        pelvis=(18, 0, 0),
-        chest=(42, 0, 0),
-        head=(24, 0, 0),
+        hips=(0, CAR_FLOOR - 50, -20),
+        pelvis=(14, 0, 0),
+        chest=(52, 0, 0),
+        head=(26, 0, 0),
         right_foot=on_floor(g.PLANTED),
         left_foot=on_floor(g.EASY),
     )
@@ -87,13 +87,13 @@ def leave_the_car():
         (0.2,),
         (
             0.75,
-            step(-300, CAR_FLOOR - 135, -1, right_foot=g.PLANTED._replace(z=-150), left_foot=inside.left_foot),
-            dict(chest=(40, 0, 0), head=(24, 0, 0)),
+            step(-300, CAR_FLOOR - 100, -1, right_foot=g.PLANTED._replace(z=-150), left_foot=inside.left_foot),
+            dict(chest=(50, 0, 0), head=(26, 0, 0)),
         ),
         (
             1.35,
-            step(-175, -55, 1, left_foot=g.EASY._replace(z=-85), right_foot=g.PLANTED._replace(z=-150, pitch=20)),
-            dict(chest=(30, 0, 0), head=(12, 0, 0), **g.both(g.HOLDING_SKIRT)),
+            step(-175, -25, 1, left_foot=g.EASY._replace(z=-85), right_foot=g.PLANTED._replace(z=-150, pitch=20)),
+            dict(chest=(36, 0, 0), head=(14, 0, 0), **g.both(g.HOLDING_SKIRT)),
         ),
         (1.9, g.SQUARE, step(-40, -1, -1, right_foot=g.PLANTED, left_foot=g.EASY._replace(z=-85, pitch=18))),
         (2.4, g.STAND, g.SMILING),
