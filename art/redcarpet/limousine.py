@@ -118,34 +118,45 @@ def _section(half_width, top, flank_points=6, arc_points=4, across_points=6):
 def _stations():
     """Where the sections stand along the car: closely over the slopes, and at both jambs of the doorway."""
     ends = np.sin(np.linspace(0, np.pi / 2, 6)) * ROUNDED_ENDS
-    breaks = [NOSE + ROUNDED_ENDS, -1.7, *WINDSCREEN, -DOOR_HALF_WIDTH, DOOR_HALF_WIDTH, *REAR_WINDOW, TAIL - ROUNDED_ENDS]
+    breaks = [NOSE + ROUNDED_ENDS, -1.7, *WINDSCREEN, -DOOR_HALF_WIDTH, DOOR_HALF_WIDTH, *REAR_WINDOW]
+    breaks.append(TAIL - ROUNDED_ENDS)
     runs = [np.linspace(a, b, max(2, int(np.ceil((b - a) / 0.12)) + 1))[:-1] for a, b in zip(breaks, breaks[1:])]
     middle = np.concatenate([*runs, [breaks[-1]]])
     return np.concatenate([NOSE + ROUNDED_ENDS - ends[::-1][:-1], middle, TAIL - ROUNDED_ENDS + ends[1:]])
 
 
+def _shift(start, end, share):
+    """For each vertex, the way from one colour toward another by its share."""
+    return np.outer(share, np.subtract(rgba(end), rgba(start)))
+
+
 def _body():
-    """The coachwork in one skin, pink below and pearl above, with glass fore and aft and a doorway on the +Z side."""
+    """The coachwork in one skin, with a doorway in its +Z flank."""
     top = PchipInterpolator(*np.transpose(TOPLINE))
     rings = []
     for x in _stations():
         rounding = min(x - NOSE, TAIL - x) / ROUNDED_ENDS
         share = np.sqrt(np.clip(1 - (1 - min(rounding, 1)) ** 2, 0, 1))
-        section = _section(SIDE, float(top(x)))
         middle = np.array([0, (BOTTOM + float(top(x))) / 2, 0])
-        rings.append((section - middle) * (0, 0.6 + 0.4 * share, max(share, 0.05)) + middle + (x, 0, 0))
-    body = loft(rings, caps=True)
-    x, y, z = body.positions.T
-    color = np.array(rgba("#f78cc0")) + np.outer(smoothstep(BOTTOM, 0.3, y), np.subtract(rgba(PINK), rgba("#f78cc0")))
-    color += np.outer(smoothstep(0.6, 0.68, y), np.subtract(rgba(PEARL), rgba(PINK)))
-    glass = np.array(rgba(GLASS_LOW)) + np.outer(smoothstep(0.45, 0.7, y), np.subtract(rgba(GLASS_HIGH), rgba(GLASS_LOW)))
-    is_glass = (y > 0.47) & (abs(z) < SIDE - 0.05)
-    is_glass &= ((x > WINDSCREEN[0]) & (x < WINDSCREEN[1])) | ((x > REAR_WINDOW[0]) & (x < REAR_WINDOW[1]))
-    body = replace(body, colors=np.where(is_glass[:, None], glass, color))
+        shrunk = (_section(SIDE, float(top(x))) - middle) * (0, 0.6 + 0.4 * share, max(share, 0.05))
+        rings.append(shrunk + middle + (x, 0, 0))
+    body = _painted(loft(rings, caps=True))
     middles = body.positions[body.triangles].mean(axis=1)
     in_doorway = (abs(middles[:, 0]) < DOOR_HALF_WIDTH) & (middles[:, 2] > SIDE - 0.01)
     in_doorway &= (middles[:, 1] > SILL) & (middles[:, 1] < LINTEL)
     return body.kept(~in_doorway)
+
+
+def _painted(body):
+    """Pink below and pearl above, with glass fore and aft."""
+    x, y, z = body.positions.T
+    lower = "#f78cc0"
+    color = rgba(lower) + _shift(lower, PINK, smoothstep(BOTTOM, 0.3, y))
+    color += _shift(PINK, PEARL, smoothstep(0.6, 0.68, y))
+    glass = rgba(GLASS_LOW) + _shift(GLASS_LOW, GLASS_HIGH, smoothstep(0.45, 0.7, y))
+    is_glass = (y > 0.47) & (abs(z) < SIDE - 0.05)
+    is_glass &= ((x > WINDSCREEN[0]) & (x < WINDSCREEN[1])) | ((x > REAR_WINDOW[0]) & (x < REAR_WINDOW[1]))
+    return replace(body, colors=np.where(is_glass[:, None], glass, color))
 
 
 def _coachwork():
