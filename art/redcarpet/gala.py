@@ -36,7 +36,8 @@ GROUPS = (
     (1, -6.075, -7.2, 4, 3, FAN_ACTS),
     # Short of the signing wall, below whose close-up the walk's camera would cut off a head.
     (-1, -4.3, -5.9, 5, 4, FAN_ACTS),
-    (-1, -8.3, -9.7, 4, 0, ("cheer", "photo", "heart")),
+    # Whole inside the signing wall's last close-up, at 4:3 too, where one further on stood cut off at its corner.
+    (-1, -8.2, -8.45, 2, 0, ("cheer", "photo")),
     (1, -8.6, -9.7, 3, 0, ("photo", "star", "wave")),
 )
 SEARCHLIGHTS = ((-5.5, "#ff9ad070"), (-2.4, "#a8e8ff70"), (1.6, "#ffe6a070"), (4.6, "#c8a8ff70"))
