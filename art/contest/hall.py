@@ -8,7 +8,7 @@ from art.bake import job
 from art.kit.gltf import Clip, Node
 from art.kit.mesh import merge, quad, rgba, smoothstep, surface, tube
 from art.kit.palette import BERRY, GOLD, LEMON, LILAC, MINT, NIGHT, PINK, ROSE, VIOLET, WHITE, light
-from art.stage.crowd import CHEERS, FLASHES, LOOP_SECONDS, crowd_morphs, person
+from art.stage.crowd import CHEERS, FAR, FLASHES, LOOP_SECONDS, NEAR, crowd_morphs, person
 from art.stage.light import GLOW_TEXTURE, HALO, halo, pooled, ray, shaded, tinted, twinkles
 from art.stage.looks import FACES_TEXTURE
 from art.stage.materials import FLOOR_QUEUE, GROUND_QUEUE, additive, transparent, unlit, write_model
@@ -134,7 +134,7 @@ def _audience(random):
         is_front = z == AUDIENCE_ROWS[0][0]
         act = random.choice(FRONT_ROW_ACTS if is_front else AUDIENCE_ACTS)
         yaw = -FRONT_ROW_TURN * x if is_front else 180 + 18 * x
-        people.append(person(random, number, act, (x, STALLS, z - 0.09 * x * x), yaw, is_near=is_front))
+        people.append(person(random, number, act, (x, STALLS, z - 0.09 * x * x), yaw, NEAR if is_front else FAR))
     return tinted(merge(people), (0.95, 0.9, 1))
 
 
