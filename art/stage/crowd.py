@@ -119,7 +119,7 @@ class Detail:
 
 
 FAR = Detail(6, 4, 4, 0, 10, is_near=False)
-NEAR = Detail(12, 9, 9, 8, 16)
+NEAR = Detail(12, 7, 7, 8, 16)
 CLOSE = Detail(16, 10, 12, 10, 22)  # for those whom a close-up shows large
 
 
