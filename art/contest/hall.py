@@ -8,7 +8,7 @@ from art.bake import job
 from art.kit.gltf import Clip, Node
 from art.kit.mesh import merge, quad, rgba, smoothstep, surface, tube
 from art.kit.palette import BERRY, GOLD, LEMON, LILAC, MINT, NIGHT, PINK, ROSE, VIOLET, WHITE, light
-from art.stage.crowd import CHEERS, FLASHES, LOOP_SECONDS, crowd_morphs, person
+from art.stage.crowd import CHEERS, FAR, FLASHES, LOOP_SECONDS, NEAR, crowd_morphs, person
 from art.stage.light import GLOW_TEXTURE, HALO, halo, pooled, ray, shaded, tinted, twinkles
 from art.stage.looks import FACES_TEXTURE
 from art.stage.materials import FLOOR_QUEUE, GROUND_QUEUE, additive, transparent, unlit, write_model
@@ -26,6 +26,8 @@ HANGING_STARS = ((-1.0, 0.86), (-0.62, 0.98), (-0.3, 0.9), (0.3, 0.94), (0.62, 0
 SPOTLIGHTS = ((-1.15, -22, "#ff90d060"), (-0.55, -8, "#90e8ff50"), (0.55, 8, "#ffe09050"), (1.15, 22, "#c8a0ff70"))
 AUDIENCE_ROWS = ((1.0, 9), (1.4, 10), (1.85, 7))  # z and heads
 AUDIENCE_ACTS = ("glow", "cheer", "heart", "wave", "star")
+FRONT_ROW_ACTS = ("wave", "cheer", "heart", "star")
+FRONT_ROW_TURN = 22  # degrees a unit off the middle, toward the camera's flight
 
 # The game hangs the beam at this height above the stage, and this far behind the contestants.
 BEAM_ORIGIN = np.array([0, 11, -0.32])
@@ -125,13 +127,14 @@ def _spotlights():
 
 
 def _audience(random):
+    """The rows face the stage, but for the front row, who turn round to wave and cheer at the camera."""
     seats = [((seat - (heads - 1) / 2) * 0.29, z) for z, heads in AUDIENCE_ROWS for seat in range(heads)]
-    people = [
-        person(
-            random, number, random.choice(AUDIENCE_ACTS), (x, STALLS, z - 0.09 * x * x), 180 + 18 * x, is_near=z < 1.2
-        )
-        for number, (x, z) in enumerate(seats)
-    ]
+    people = []
+    for number, (x, z) in enumerate(seats):
+        is_front = z == AUDIENCE_ROWS[0][0]
+        act = random.choice(FRONT_ROW_ACTS if is_front else AUDIENCE_ACTS)
+        yaw = -FRONT_ROW_TURN * x if is_front else 180 + 18 * x
+        people.append(person(random, number, act, (x, STALLS, z - 0.09 * x * x), yaw, NEAR if is_front else FAR))
     return tinted(merge(people), (0.95, 0.9, 1))
 
 

@@ -14,20 +14,21 @@ LONG_VOLUME = 6.5  # how much fuller long hair is than a cap
 # How far a parting strays across, by its arc over the head, so that it is not ruled straight.
 PARTING_WANDER = ([33, 47, 62, 76, 92, 106, 124], [0, 2.6, 0.6, -2, 0.4, 2.2, 0])
 
-# Where falling hair goes after the head, from behind the ear round to the middle of the back.
+BEYOND_THE_MIDDLE = 5  # degrees by which each half reaches past the middle of the back, so that the halves overlap
+# Where falling hair goes after the head, from behind the ear round to a little past the middle of the back.
 LONG_ENDS = [
     [(44, 556, -16), (44, 532, -24), (43, 508, -35), (38, 478, -41)],
     [(49, 570, -24), (49, 540, -31), (45, 508, -41), (36, 468, -45)],
     [(44, 572, -38), (43, 540, -42), (37, 505, -47), (28, 460, -47)],
     [(25, 574, -53), (26, 540, -52), (23, 502, -51), (16, 454, -48)],
-    [(0, 575, -58), (0, 540, -55), (0, 500, -52), (0, 450, -48)],
+    [(-4, 575, -58), (-4, 540, -55), (-4, 500, -52), (-4, 450, -48)],
 ]
 BOB_ENDS = [
     [(44, 570, -13), (42, 556, -9), (33, 546, -3)],
     [(54, 574, -17), (50, 554, -16), (37, 544, -12)],
     [(48, 576, -37), (44, 556, -34), (32, 546, -25)],
     [(28, 577, -55), (26, 558, -50), (19, 548, -37)],
-    [(0, 578, -61), (0, 559, -55), (0, 549, -41)],
+    [(-4, 578, -61), (-4, 559, -55), (-4, 549, -41)],
 ]
 # The front edge of hair that is swept across the brow, and of hair that is drawn straight to the ear.
 SWEPT_EDGE = [(6, 28.5, 2.0), (34, 18.5, 2.0), (60, 5.5, 1.6), (80, -4, 1.6)]
@@ -52,10 +53,10 @@ def _fall(part_x, edge, ends, volume=0.0):
          scalp(126, -10, up(8))],
         [parted(106, up(3.6)), scalp(140, 56, up(6)), scalp(146, 32, up(6)), scalp(150, 8, up(6)),
          scalp(152, -12, up(6.5))],
-        [parted(124, up(3.6)), parting(part_x / 2, 138, up(5)), scalp(180, 24, up(6)), scalp(180, 4, up(6)),
-         scalp(180, -14, up(6))],
+        [parted(124, up(3.6)), parting(part_x / 2, 138, up(5)), *(scalp(180 + BEYOND_THE_MIDDLE, elevation, up(6))
+         for elevation in (24, 4, -14))],
     ]
-    return sheet([guide + [loose(*point) for point in end] for guide, end in zip(over_the_head, ends)])
+    return sheet([guide + [locks.falling(*point) for point in end] for guide, end in zip(over_the_head, ends)])
 
 
 def _pinned(ornament: Mesh, azimuth, elevation, lift) -> Mesh:

@@ -38,6 +38,15 @@ def loose(x, y, z):
     return (x, y, z, 2, 0)
 
 
+def falling(x, y, z):
+    """A point of a guide that hangs free, standing off the head by as much as it lies above it, so that the sheet
+    leaves the head without a dent where it stops clinging."""
+    point = np.array([x, y, z], float)
+    outward = unit(point - skull.CENTRE)
+    above = np.linalg.norm(point - skull.CENTRE) - skull.radius(outward)
+    return (x, y, z, max(2.0, float(above)), 0)
+
+
 def sheet(guides):
     """A grid [along][across] of points through guides that run from root to tip."""
     rows = np.stack([spline(guide, SHEET_ROWS) for guide in guides], axis=1)

@@ -11,7 +11,7 @@ from art.redcarpet.furniture import furniture_glow, furniture_nodes
 from art.redcarpet.grounds import ground_nodes
 from art.redcarpet.layout import CARPET_START, CENTRE, HALF_WIDTH, THEATRE_FRONT, Place
 from art.redcarpet.theatre import theatre_glow, theatre_nodes
-from art.stage.crowd import CAMERA, FLASHES, LOOP_SECONDS, crowd_morphs, person
+from art.stage.crowd import CAMERA, CLOSE, FAR, FLASHES, LOOP_SECONDS, NEAR, crowd_morphs, person
 from art.stage.light import GLOW_TEXTURE, ray, shaded, twinkles
 from art.stage.looks import FACES_TEXTURE, LOOKS
 from art.stage.materials import additive, unlit, write_model
@@ -22,6 +22,7 @@ FRONT_ROW, BACK_ROW = HALF_WIDTH + 0.26, HALF_WIDTH + 0.6
 STEP_HEIGHT = 0.13
 FACING = 52  # Turned from the carpet's start toward its middle, so that the walk sees faces.
 FAN_ACTS = ("cheer", "heart", "wave", "clap", "star", "cheer", "glow")
+SEEN_CLOSE = True  # by the autographs' close-up
 
 # The side of the carpet, the z of the first and the last, how many stand in front and behind, and what they do.
 GROUPS = (
@@ -30,28 +31,33 @@ GROUPS = (
     # Short of the line from the walk's camera to her after the photo call, which runs through this side's crowd.
     (-1, -1.45, -1.6, 2, 0, ("photo", "cheer")),
     (1, -1.6, -3.6, 6, 5, ("photo", "photo", "star", "photo", "cheer")),
-    # Apart from the last one, so that the walk's camera sees her through the gap once the fans' autographs end.
-    (1, -4.95, -7.2, 7, 5, FAN_ACTS),
-    (-1, -4.3, -6.3, 6, 4, FAN_ACTS),
-    (-1, -8.3, -9.7, 4, 0, ("cheer", "photo", "heart")),
+    # Apart from the last one, so that the walk's camera sees her through the gap once the fans' autographs end; and
+    # with a gap behind the fan's pen, where the autograph's close-up would put a face.
+    (1, -4.95, -5.325, 2, 2, FAN_ACTS, SEEN_CLOSE),
+    (1, -6.075, -7.2, 4, 3, FAN_ACTS, SEEN_CLOSE),
+    # Short of the signing wall, below whose close-up the walk's camera would cut off a head.
+    (-1, -4.3, -5.9, 5, 4, FAN_ACTS),
+    # Whole inside the signing wall's last close-up, at 4:3 too, where one further on stood cut off at its corner.
+    (-1, -8.2, -8.45, 2, 0, ("cheer", "photo")),
     (1, -8.6, -9.7, 3, 0, ("photo", "star", "wave")),
 )
 SEARCHLIGHTS = ((-5.5, "#ff9ad070"), (-2.4, "#a8e8ff70"), (1.6, "#ffe6a070"), (4.6, "#c8a8ff70"))
 
 
-def _group(random, side, first, last, in_front, behind, acts):
-    """The people of a group, and the places of their cameras."""
+def _group(random, side, first, last, in_front, behind, acts, seen_close=False):
+    """The people of a group, and the places of their cameras. Those behind the autographs are seen close by."""
+    front, back = (CLOSE, CLOSE) if seen_close else (NEAR, FAR)
     people, cameras = [], []
     numbers = itertools.count(random.integers(len(LOOKS)))
     for index, z in enumerate(np.linspace(first, last, in_front)):
         act = acts[index % len(acts)]
         place = Place(CENTRE + side * FRONT_ROW, z, -side * (FACING + random.uniform(-12, 12)))
-        people.append(person(random, next(numbers), act, place.point((0, 0, 0)), place.yaw))
+        people.append(person(random, next(numbers), act, place.point((0, 0, 0)), place.yaw, front))
         if act == "photo":
             cameras.append(place.point(CAMERA + (0.03, 0.04, 0.08)))
     for z in np.linspace(first - 0.15, last + 0.1, behind):
         at = (CENTRE + side * BACK_ROW, STEP_HEIGHT, z)
-        people.append(person(random, next(numbers), random.choice(FAN_ACTS), at, -side * FACING, is_near=False))
+        people.append(person(random, next(numbers), random.choice(FAN_ACTS), at, -side * FACING, back))
     return merge(people), cameras
 
 
@@ -60,7 +66,7 @@ def _steps():
         box((0.32, STEP_HEIGHT, first - last + 0.3)).moved(
             (CENTRE + side * BACK_ROW, STEP_HEIGHT / 2, (first + last) / 2)
         )
-        for side, first, last, _, behind, _ in GROUPS
+        for side, first, last, _, behind, *_ in GROUPS
         if behind
     ]
     return shaded(merge(steps).colored("#e6ccfa"))

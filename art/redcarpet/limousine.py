@@ -1,10 +1,13 @@
 """The limousine and the camera's flight over its arrival. The car heads toward -X; its rear door is at x = 0."""
 
+from dataclasses import replace
+
 import numpy as np
+from scipy.interpolate import PchipInterpolator
 
 from art.bake import job
 from art.kit.gltf import Clip, Node
-from art.kit.mesh import merge, quad, rounded_box, torus, tube
+from art.kit.mesh import loft, merge, quad, rgba, rounded_box, smoothstep, torus, tube
 from art.stage.light import GLOW_TEXTURE, HALO, halo
 from art.stage.materials import additive, lit, transparent, unlit, write_model
 from art.stage.motion import camera_rig, ease, key_times, sampled
@@ -20,8 +23,18 @@ ROOF = 0.73
 WHEEL_RADIUS = 0.135
 AXLES = (-1.62, 0.47)
 WINDOWS = (-0.39, -0.73, -1.07)
-DOOR_SIZE, DOOR_CENTRE = (0.34, 0.53), 0.385
 DOOR_OPEN = -108
+
+# The body is lofted through sections across the car: its top, from the nose over the bonnet, the windscreen, the long
+# roof and the rear window to the boot.
+BOTTOM, BOTTOM_RADIUS, TOP_RADIUS = 0.06, 0.06, 0.09
+TOPLINE = ((NOSE, 0.37), (-1.7, 0.41), (-1.42, 0.43), (-1.16, ROOF), (0.3, ROOF), (0.56, 0.44), (TAIL, 0.41))
+WINDSCREEN, REAR_WINDOW = (-1.4, -1.17), (0.31, 0.54)
+ROUNDED_ENDS = 0.12  # how far back the nose and the tail round off
+# The doorway is a hole through the flank between the body's rounded edges, over a step up into the cabin.
+DOOR_HALF_WIDTH = 0.17
+SILL, LINTEL = BOTTOM + BOTTOM_RADIUS, ROOF - TOP_RADIUS
+DOOR_SIZE, DOOR_CENTRE = (2 * DOOR_HALF_WIDTH, LINTEL - SILL), (SILL + LINTEL) / 2
 
 ARRIVAL_SECONDS = 13.2
 DRIVE_IN = {0: 6.5, 2.4: 1.9, 3.6: 0.25, 4.3: 0}
@@ -50,9 +63,9 @@ def _panel(width, height, corner):
     return plate(rounded_outline(width, height, corner)).moved((0, 0, 0.004))
 
 
-def _window(x, z):
-    glass = graded(_panel(0.26, 0.19, 0.05).moved((x, 0.53, z + 0.002)), GLASS_LOW, GLASS_HIGH, 0.42, 0.68)
-    return merge([_panel(0.285, 0.215, 0.06).colored(GOLD).moved((x, 0.53, z)), glass])
+def _window(x, z, y=0.53):
+    glass = graded(_panel(0.26, 0.19, 0.05).moved((x, y, z + 0.002)), GLASS_LOW, GLASS_HIGH, y - 0.11, y + 0.15)
+    return merge([_panel(0.285, 0.215, 0.06).colored(GOLD).moved((x, y, z)), glass])
 
 
 def _stripe(start, end, z):
@@ -76,20 +89,87 @@ def _flank():
     )
 
 
+def _section(half_width, top, flank_points=6, arc_points=4, across_points=6):
+    """A rounded oblong across the car, at x = 0, from the foot of the +Z flank up over the roof and round."""
+    low, high = BOTTOM + BOTTOM_RADIUS, top - TOP_RADIUS
+
+    def run(start, end, count):
+        return np.linspace(start, end, count + 1)[:-1]
+
+    def arc(centre, radius, start):
+        angles = np.radians(start + np.linspace(0, 90, arc_points + 1)[:-1])
+        return np.c_[np.cos(angles), np.sin(angles)] * radius + centre
+
+    top_in, bottom_in = half_width - TOP_RADIUS, half_width - BOTTOM_RADIUS
+    points = [
+        run((half_width, low), (half_width, high), flank_points),
+        arc((top_in, high), TOP_RADIUS, 0),
+        run((top_in, top), (-top_in, top), across_points),
+        arc((-top_in, high), TOP_RADIUS, 90),
+        run((-half_width, high), (-half_width, low), flank_points),
+        arc((-bottom_in, low), BOTTOM_RADIUS, 180),
+        run((-bottom_in, BOTTOM), (bottom_in, BOTTOM), across_points),
+        arc((bottom_in, low), BOTTOM_RADIUS, 270),
+    ]
+    z, y = np.concatenate(points).T
+    return np.c_[np.zeros(len(z)), y, z]
+
+
+def _stations():
+    """Where the sections stand along the car: closely over the slopes, and at both jambs of the doorway."""
+    ends = np.sin(np.linspace(0, np.pi / 2, 6)) * ROUNDED_ENDS
+    breaks = [NOSE + ROUNDED_ENDS, -1.7, *WINDSCREEN, -DOOR_HALF_WIDTH, DOOR_HALF_WIDTH, *REAR_WINDOW]
+    breaks.append(TAIL - ROUNDED_ENDS)
+    runs = [np.linspace(a, b, max(2, int(np.ceil((b - a) / 0.12)) + 1))[:-1] for a, b in zip(breaks, breaks[1:])]
+    middle = np.concatenate([*runs, [breaks[-1]]])
+    return np.concatenate([NOSE + ROUNDED_ENDS - ends[::-1][:-1], middle, TAIL - ROUNDED_ENDS + ends[1:]])
+
+
+def _shift(start, end, share):
+    """For each vertex, the way from one colour toward another by its share."""
+    return np.outer(share, np.subtract(rgba(end), rgba(start)))
+
+
+def _body():
+    """The coachwork in one skin, with a doorway in its +Z flank."""
+    top = PchipInterpolator(*np.transpose(TOPLINE))
+    rings = []
+    for x in _stations():
+        rounding = min(x - NOSE, TAIL - x) / ROUNDED_ENDS
+        share = np.sqrt(np.clip(1 - (1 - min(rounding, 1)) ** 2, 0, 1))
+        middle = np.array([0, (BOTTOM + float(top(x))) / 2, 0])
+        shrunk = (_section(SIDE, float(top(x))) - middle) * (0, 0.6 + 0.4 * share, max(share, 0.05))
+        rings.append(shrunk + middle + (x, 0, 0))
+    body = _painted(loft(rings, caps=True))
+    middles = body.positions[body.triangles].mean(axis=1)
+    in_doorway = (abs(middles[:, 0]) < DOOR_HALF_WIDTH) & (middles[:, 2] > SIDE - 0.01)
+    in_doorway &= (middles[:, 1] > SILL) & (middles[:, 1] < LINTEL)
+    return body.kept(~in_doorway)
+
+
+def _painted(body):
+    """Pink below and pearl above, with glass fore and aft."""
+    x, y, z = body.positions.T
+    lower = "#f78cc0"
+    color = rgba(lower) + _shift(lower, PINK, smoothstep(BOTTOM, 0.3, y))
+    color += _shift(PINK, PEARL, smoothstep(0.6, 0.68, y))
+    glass = rgba(GLASS_LOW) + _shift(GLASS_LOW, GLASS_HIGH, smoothstep(0.45, 0.7, y))
+    is_glass = (y > 0.47) & (abs(z) < SIDE - 0.05)
+    is_glass &= ((x > WINDSCREEN[0]) & (x < WINDSCREEN[1])) | ((x > REAR_WINDOW[0]) & (x < REAR_WINDOW[1]))
+    return replace(body, colors=np.where(is_glass[:, None], glass, color))
+
+
 def _coachwork():
     flank = _flank()
-    screens = [_slab(-1.365, -1.2, 0.42, 0.64, 0.24, 0.05), _slab(0.2, 0.385, 0.44, 0.63, 0.22, 0.05)]
     return merge(
         [
-            graded(_slab(NOSE, TAIL, 0.08, 0.41, SIDE, 0.1, 3), "#f78cc0", PINK, 0.08, 0.3),
-            graded(_slab(-1.35, 0.37, 0.2, ROOF, SIDE - 0.002, 0.09, 3), PINK, PEARL, 0.6, 0.68),
-            *(graded(screen, GLASS_LOW, GLASS_HIGH, 0.42, 0.68) for screen in screens),
+            _body(),
             *(
                 _slab(x - 0.05, x + 0.05, 0.09, 0.16, SIDE - 0.02, 0.034).colored(GOLD)
                 for x in (NOSE + 0.02, TAIL - 0.02)
             ),
             heart(0.17, GOLD).rotated(yaw=90).moved((NOSE, 0.27, 0)),
-            star(0.1, GOLD).moved((NOSE + 0.14, 0.45, 0)),
+            star(0.1, GOLD).moved((NOSE + 0.14, 0.47, 0)),
             flank,
             flank.scaled((1, 1, -1)),
         ]
@@ -105,10 +185,16 @@ def _door():
     return merge([leaf, outside, _window(middle, 0.004).scaled((1, 1, -1)), _stripe(0, DOOR_SIZE[0], 0.004)])
 
 
-def _doorway():
-    """The cabin's warm dusk, which she steps out of."""
-    opening = _panel(DOOR_SIZE[0] - 0.02, DOOR_SIZE[1] - 0.02, 0.05).moved((0, DOOR_CENTRE, SIDE - 0.002))
-    return graded(opening, "#c8508c", "#4a2c78", 0.1, 0.55)
+def _cabin():
+    """The cabin's warm dusk behind the doorway, which she steps out of: its far wall, floor, ceiling and sides."""
+    width, depth, height = 2 * DOOR_HALF_WIDTH, 2 * SIDE - 0.04, LINTEL - SILL
+    walls = [
+        quad(width, height).moved((0, DOOR_CENTRE, -SIDE + 0.03)),
+        quad(width, depth).rotated(pitch=-90).moved((0, SILL, 0.01)),
+        quad(width, depth).rotated(pitch=90).moved((0, LINTEL, 0.01)),
+        *(quad(depth, height).rotated(yaw=yaw).moved((x, DOOR_CENTRE, 0.01)) for x, yaw in ((-0.17, 90), (0.17, -90))),
+    ]
+    return graded(merge(walls), "#c8508c", "#4a2c78", SILL, LINTEL)
 
 
 def _axle():
@@ -126,7 +212,7 @@ def _nodes():
     lamps = merge(halo(0.4, "#fff0b8", (NOSE - 0.02, 0.28, z)) for z in (-0.19, 0.19))
     parts = [
         Node("coachwork", _coachwork(), lit(gloss=0.8)),
-        Node("doorway", _doorway(), unlit()),
+        Node("cabin", _cabin(), unlit()),
         Node("door", _door(), lit(gloss=0.8), position=(-DOOR_SIZE[0] / 2, 0, SIDE + 0.012)),
         *(Node(f"axle_{index}", _axle(), lit(), position=(x, WHEEL_RADIUS, 0)) for index, x in enumerate(AXLES)),
         Node("shadow", shadow, transparent(GLOW_TEXTURE)),

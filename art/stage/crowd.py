@@ -1,6 +1,6 @@
 """Little cheering people. A whole crowd is one mesh, which moves by a few shared morph channels."""
 
-from dataclasses import replace
+from dataclasses import dataclass, replace
 
 import numpy as np
 
@@ -85,7 +85,7 @@ def _body(look, sides, limb_sides, rounding):
 def _arm(look, elbow, hand, sides, rings):
     """Bent round its elbow through `rings` rings, or kinked there when they are as few as its joints."""
     reach = (hand - elbow) * 0.2
-    joints = np.array([(*SHOULDER, 0.019), (*elbow, 0.011), (*(hand - reach), 0.014), (*(hand + reach), 0.007)])
+    joints = np.array([(*SHOULDER, 0.02), (*elbow, 0.0135), (*(hand - reach), 0.016), (*(hand + reach), 0.009)])
     path = spline(joints, rings) if rings > len(joints) else joints
     arm = tube(path[:, :3], path[:, 3], sides)
     is_sleeve = (arm.uvs[:, 1] < SLEEVE)[:, None]
@@ -106,26 +106,42 @@ def _held(act, hand, swing, color, is_near):
     return [toys[act]().rotated(roll=8 - 35 * swing).moved(hand)] if act in toys else []
 
 
-def _posed(index, act, is_near, toy_color, swing):
+@dataclass(frozen=True)
+class Detail:
+    """How finely someone is drawn: the sides of the trunk, the limbs and the head, and an arm's rings."""
+
+    trunk_sides: int
+    limb_sides: int
+    rings: int
+    rounding: int  # points that a trunk's profile is smoothed through; 0 keeps its corners
+    head_sides: int
+    is_near: bool = True
+
+
+FAR = Detail(6, 4, 4, 0, 10, is_near=False)
+NEAR = Detail(12, 7, 7, 8, 16)
+CLOSE = Detail(16, 10, 12, 10, 22)  # for those whom a close-up shows large
+
+
+def _posed(index, act, detail: Detail, toy_color, swing):
     look = LOOKS[index]
     right, left = (arm[swing] for arm in ARMS[act])
-    limb_sides, rings = (7, 7) if is_near else (3, 4)
     parts = [
-        _body(look, 12 if is_near else 6, limb_sides, 8 if is_near else 0),
-        _arm(look, *right, limb_sides, rings),
-        _arm(look, *left, limb_sides, rings).mirrored(),
-        *_held(act, right[1], swing, toy_color, is_near),
+        _body(look, detail.trunk_sides, detail.limb_sides, detail.rounding),
+        _arm(look, *right, detail.limb_sides, detail.rings),
+        _arm(look, *left, detail.limb_sides, detail.rings).mirrored(),
+        *_held(act, right[1], swing, toy_color, detail.is_near),
     ]
-    face, hair = head_parts(look, 16 if is_near else 10)
+    face, hair = head_parts(look, detail.head_sides)
     head = merge([face.mapped(*face_rectangle(index)), hair.mapped(*BLANK)])
     head = head.moved(HEAD - NECK).rotated(roll=7 - 14 * swing).moved(NECK)
     return merge([merge(parts).mapped(*BLANK), head])
 
 
-def person(random, number, act, at, yaw, is_near=True) -> Mesh:
+def person(random, number, act, at, yaw, detail=NEAR) -> Mesh:
     """Someone who does one of the acts in ARMS. Neighbouring numbers look different."""
     index, toy_color = number % len(LOOKS), random.choice(TOY_COLORS)
-    rest, swung = (_posed(index, act, is_near, toy_color, swing) for swing in (0, 1))
+    rest, swung = (_posed(index, act, detail, toy_color, swing) for swing in (0, 1))
     swinging, hopping = random.permutation(CHEERS)[:2]
     hop = np.outer(rest.positions[:, 1], (0.07, 0, 0)) if act == "photo" else np.tile((0, HOP, 0), (len(rest), 1))
     moving = replace(rest, morphs={swinging: swung.positions - rest.positions, hopping: hop})

@@ -7,10 +7,11 @@ import numpy as np
 
 from art.head.expression import SLIDERS
 from art.heroine import skeleton
-from art.heroine.clips import walk
+from art.heroine.clips import show, walk
 from art.heroine.model import MOTIONS
 from art.heroine.motion import alive, clip, frame_times
 from art.heroine.rig import Rig
+from art.redcarpet import limousine
 
 PLAYED = (
     "idle dress_001 dress_002 dress_003 dress_004 dress_005 SPA_001 SPA_002 SPA_003 SPA_004 SPA_005 SPA_006 SPA_007 "
@@ -30,6 +31,8 @@ AGENT_SPEED = 450  # thousandths of a unit a second
 BESIDE_OTHERS = [f"carpetPOSS_00{number}" for number in range(1, 7)] + "award_001 award_0010 award_0011 SPA_008".split()
 HALF_THE_GAP = 175
 SHOULDERS = 504
+CROWN_ABOVE_HEAD_BONE = 125  # thousandths, with her hair
+HEAD_BEHIND_HEAD_BONE = 60
 
 
 def length(motion):
@@ -79,6 +82,23 @@ class ClipsTest(unittest.TestCase):
             for step in range(1, walk.CYCLES):
                 chosen = on_ball & (np.floor(steps) == step)
                 self.assertLess(np.ptp(ground[chosen]), 0.5, f"{toe} slides in step {step}")
+
+    def test_she_steps_out_of_the_limousines_cabin_under_its_roof(self):
+        """The arrival stands her at the origin, facing the carpet, with the car's doorway behind her."""
+        rig = Rig(show.leave_the_car())
+        door = (limousine.LANE + limousine.SIDE) / skeleton.MILLI
+        sill, lintel, roof = (height / skeleton.MILLI for height in (limousine.SILL, limousine.LINTEL, limousine.ROOF))
+        for toe in (skeleton.TOE, skeleton.TOE.replace(" R ", " L ")):
+            self.assertLess(rig.places[toe][0, 2], door)
+            self.assertGreater(rig.places[toe][0, 1], sill - 10)
+        head = rig.places[skeleton.HEAD]
+        crown = head[:, 1] + CROWN_ABOVE_HEAD_BONE
+        inside = head[:, 2] < door
+        self.assertTrue(inside[0])
+        self.assertLess(crown[inside].max(), roof)
+        passing = inside | (head[:, 2] < door + HEAD_BEHIND_HEAD_BONE)
+        self.assertLess(crown[passing & ~inside].max(), lintel)
+        self.assertFalse(inside[-1])
 
 
 if __name__ == "__main__":

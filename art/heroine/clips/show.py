@@ -9,6 +9,7 @@ from art.heroine.motion import keyed
 from art.heroine.pose import GRIP, RELAXED, Foot, reach
 
 CAR_SEAT_Z = -360
+CAR_FLOOR = 120  # the cabin's floor, at the doorway's sill
 KISS_SECONDS = 4.15  # when the ceremony plays its sound
 ONE_HANDED = 3.2  # in the ceremony, from when her right hand leaves the trophy for her lips
 
@@ -68,32 +69,40 @@ def greet_the_crowd():
 
 
 def leave_the_car():
-    """She ducks out of the door, takes three steps to her mark and greets the crowd."""
+    """She ducks under the door's top, steps down from the cabin onto the carpet, walks to her mark and greets the
+    crowd."""
 
-    def step(hips_z, sway, **changes):
-        return dict(place=(0, hips_z), pelvis=(0, 6 * sway, 3 * sway), **changes)
+    def step(hips_z, rise, sway, **changes):
+        return dict(place=(0, hips_z), hips=(0, rise, -10), pelvis=(0, 6 * sway, 3 * sway), **changes)
+
+    def on_floor(foot):
+        return foot._replace(z=CAR_SEAT_Z, lift=CAR_FLOOR)
 
     inside = replace(
         g.STAND,
         place=(0, CAR_SEAT_Z),
-        hips=(0, -34, -14),
-        pelvis=(10, 0, 0),
-        chest=(26, 0, 0),
-        head=(14, 0, 0),
-        right_foot=g.PLANTED._replace(z=CAR_SEAT_Z),
-        left_foot=g.EASY._replace(z=CAR_SEAT_Z),
+        hips=(0, CAR_FLOOR - 50, -20),
+        pelvis=(14, 0, 0),
+        chest=(52, 0, 0),
+        head=(26, 0, 0),
+        right_foot=on_floor(g.PLANTED),
+        left_foot=on_floor(g.EASY),
     )
     return keyed(
         inside,
-        (0.15,),
-        (0.7, step(-290, -1, right_foot=g.PLANTED._replace(z=-215), left_foot=inside.left_foot._replace(pitch=18))),
+        (0.2,),
         (
-            1.3,
-            step(-150, 1, left_foot=g.EASY._replace(z=-85), right_foot=g.PLANTED._replace(z=-215, pitch=20)),
-            dict(hips=(0, -10, 0), chest=(8, 0, 0), head=(0, 0, 0), **g.both(g.HOLDING_SKIRT)),
+            0.75,
+            step(-300, CAR_FLOOR - 100, -1, right_foot=g.PLANTED._replace(z=-150), left_foot=inside.left_foot),
+            dict(chest=(50, 0, 0), head=(26, 0, 0)),
         ),
-        (1.85, g.SQUARE, step(-40, -1, right_foot=g.PLANTED, left_foot=g.EASY._replace(z=-85, pitch=18))),
-        (2.35, g.STAND, g.SMILING),
+        (
+            1.35,
+            step(-175, -25, 1, left_foot=g.EASY._replace(z=-85), right_foot=g.PLANTED._replace(z=-150, pitch=20)),
+            dict(chest=(36, 0, 0), head=(14, 0, 0), **g.both(g.HOLDING_SKIRT)),
+        ),
+        (1.9, g.SQUARE, step(-40, -1, -1, right_foot=g.PLANTED, left_foot=g.EASY._replace(z=-85, pitch=18))),
+        (2.4, g.STAND, g.SMILING),
         (3.2, g.BEAMING, dict(chest=(-3, -12, 0), head=(-6, -28, 0), right_arm=g.ON_HEART, look_left=0.5)),
         (4.3, g.ON_LEFT, dict(chest=(-3, 12, 2), head=(-6, 28, 0), look_left=0, look_right=0.5)),
         (5, g.SMILING, dict(head=(-2, 8, 3), look_right=0)),

@@ -88,6 +88,8 @@ Routine GameRedCarpetSceneManger::SwitchToEnterFlowMode() {
   }
   co_await Seconds(kHeroineShownAfter);
   if (mCharacterTrans) mCharacterTrans->Object().SetActive(true);
+  // A player that has not run yet knows no parts, and would show her for a frame where she stood before she steps out.
+  if (mCharacterAnimationPlayer) mCharacterAnimationPlayer->UpdateAnimationTargets();
   GiveIdleSet(mData->CharacterRedCarpetGetOffData(), false);
   StartRoutine(StartFlasher());
   co_await Seconds(kWaveAfter);
