@@ -29,6 +29,11 @@ void GameSceneManagerBase::PlayStart() {
 
 void GameSceneManagerBase::PlayEnd() {
   if (HasEndedPlay()) return;
+  // Before play the timed event has not begun: the end is kept for the entry, and ends it then.
+  if (!HasStartedPlay()) {
+    RequestPlayEndOnceEntered();
+    return;
+  }
   ZuliSceneManagerBase::PlayEnd();
   mSceneName = AnalyticsName();
   if (!mSceneName.empty()) GamePluginManager::ShareManager()->EndActivitiesTimeCountNotWithPara(mSceneName);

@@ -13,6 +13,7 @@ class GameSceneBase : public ShellTest {};
 // A scene whose buttons answer at any time, as those of scenes without a play-state rule do.
 class AlwaysTouchable final : public GameSceneManagerBase {
  public:
+  using GameSceneManagerBase::PlayEnd;
   using GameSceneManagerBase::ProcessButtonClick;
   using GameSceneManagerBase::RequestCleanAssets;
 };
@@ -47,6 +48,23 @@ TEST_F(GameSceneBase, ACommonButtonAfterTheEndOfPlayChangesNoTarget) {
   // The switch to the map is under way; a late home click neither retargets it nor ends play again.
   EXPECT_TRUE(scene->ProcessButtonClick(*home));
   EXPECT_EQ(controller->WillEnteredSceneId(), GameSceneId::Map);
+}
+
+// A scene's timed event runs from its play's start to its end: an end asked before play ends it once, after it began.
+TEST_F(GameSceneBase, AnEndAskedBeforePlayEndsTheTimedEventOnceItHasBegun) {
+  Boot();
+  RunSeconds(1);
+  const auto started = [this] { return Logged("ActivitiesTimeCount") - Logged("EndActivitiesTimeCount"); };
+  const int starts = started();
+  const int ends = Logged("EndActivitiesTimeCount");
+  const auto scene = Spawn<AlwaysTouchable>("Early");
+  scene->SetMainController(controller.Get());
+  scene->SetSceneId(GameSceneId::Photo);
+  scene->PlayEnd();
+  EXPECT_EQ(Logged("EndActivitiesTimeCount"), ends);
+  ASSERT_TRUE(RunUntil([&] { return scene->HasEndedPlay(); }));
+  EXPECT_EQ(started(), starts + 1);
+  EXPECT_EQ(Logged("EndActivitiesTimeCount"), ends + 1);
 }
 
 TEST_F(GameSceneBase, ButtonsGrowWhilePressedOnlyWhenTheSceneLetsThem) {
