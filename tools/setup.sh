@@ -1,5 +1,9 @@
 # Sourced by ./play, ./check and .ci/run, from the project's root.
 
+# Compiles of a clone in another folder reuse what the compiler cache holds of this one's.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+
 # Installs the packages of packages.txt that are missing, as root or through sudo. A line "PACKAGE COMMAND" wants the
 # package only where no such command is on the PATH, as when another source has put it there.
 install_packages() {
