@@ -1,11 +1,32 @@
 #include "ZuliCommon/EmbeddedAdvertising/ZuliAdController.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "ZuliCommon/GlobalCommon/ZuliPlatformSpecialSettings.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Texture.h"
 
 namespace glimmora::ZuliCommon::EmbeddedAdvertising {
+namespace {
+
+// An address below the store's own: its text, then a path that stays below it, a query or nothing.
+bool IsStoreAddress(std::string_view address, std::string_view store) {
+  if (store.empty() || !address.starts_with(store)) return false;
+  const std::string_view rest = address.substr(store.size());
+  const bool below = rest.empty() || store.ends_with('/') || std::string_view("/?#").find(rest.front()) != rest.npos;
+  if (!below) return false;
+  const std::string_view path = rest.substr(0, rest.find_first_of("?#"));
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    if (path.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
 
 using namespace GlobalCommon;
 
@@ -154,8 +175,7 @@ void ZuliAdRotation<Kind>::ShowApp() {
   if (mIndexData && mIndexData->FromWeb) {
     const std::string store = CurrentDevice().Setting(ZuliPlatformSpecialSettings::kStoreHostSetting);
     for (std::string* address : {&page, &deep}) {
-      if (address->empty() || ZuliAdDownloadManager::IsWebAddress(*address) ||
-          (!store.empty() && address->starts_with(store))) {
+      if (address->empty() || ZuliAdDownloadManager::IsWebAddress(*address) || IsStoreAddress(*address, store)) {
         continue;
       }
       LogWarning("{}->ShowApp: the address {} is refused", Kind::kClassName, *address);

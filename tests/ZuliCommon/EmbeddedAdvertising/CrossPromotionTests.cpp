@@ -192,14 +192,20 @@ TEST_F(BillboardRuns, OpenNoLocalPageThatAWebIndexNames) {
   const struct {
     std::string page, deep;
     std::vector<std::string> opened;
+    std::string store;
   } cases[] = {{"file://" + local, "", {}},
                {local, "", {}},
                {"ftp://h/x", "file://" + local, {}},
                {"", "smb://h/x", {}},
-               {"https://example.org/a", "file://" + local, {"https://example.org/a"}}};
-  for (const auto& [page, deep, opened] : cases) {
+               {"https://example.org/a", "file://" + local, {"https://example.org/a"}},
+               // The store's own pages are those below its address, not every address that starts with its text.
+               {"market://store/apps/details?id=a", "", {"market://store/apps/details?id=a"}, "market://store"},
+               {"market://storefront/x", "", {}, "market://store"},
+               {"market://store/../../x", "", {}, "market://store"}};
+  for (const auto& [page, deep, opened, store] : cases) {
     World world(64, 64);
-    auto device = std::make_unique<OpeningDevice>(DeviceFacts{.cacheFolder = home / "cache"});
+    auto device = std::make_unique<OpeningDevice>(
+        DeviceFacts{.cacheFolder = home / "cache", .settings = {{"store_host", store}}});
     OpeningDevice& opening = *device;
     InstallDevice(std::move(device));
     json app = App("a");
