@@ -44,17 +44,21 @@ bool IsPlaying(GameSceneId scene) {
          controller->SceneSwitchTransitionFinished() && current->AllowUITouch();
 }
 
+// Where a point of the world shows through the camera; none when it is off the screen.
+std::optional<Vec2> ScreenPointOf(const Camera& camera, Vec3 world) {
+  const Vec3 point = camera.WorldToScreen(world);
+  const bool onScreen = point.z > 0 && point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(ScreenWidth()) &&
+                        point.y < static_cast<float>(ScreenHeight());
+  return onScreen ? std::optional(Vec2(point)) : std::nullopt;
+}
+
 // Where the middle of a widget shows on the screen; none when it is off the screen.
 std::optional<Vec2> ScreenPlaceOf(SceneObject& object) {
   const auto widget = object.GetComponent<Widget>();
   const auto camera = Camera::ForLayer(object.Layer());
   if (!widget || !camera) return std::nullopt;
   const Rect rect = widget->LocalRect();
-  const Vec3 point =
-      camera->WorldToScreen(object.Trans().TransformPoint({rect.x + rect.width / 2, rect.y + rect.height / 2, 0}));
-  const bool onScreen = point.z > 0 && point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(ScreenWidth()) &&
-                        point.y < static_cast<float>(ScreenHeight());
-  return onScreen ? std::optional(Vec2(point)) : std::nullopt;
+  return ScreenPointOf(*camera, object.Trans().TransformPoint({rect.x + rect.width / 2, rect.y + rect.height / 2, 0}));
 }
 
 // The game buttons that show and are enabled.
@@ -193,11 +197,7 @@ void AddShellHooks(Playtest& test) {
       // The middle of each part, and the top of it, where her hair is.
       const Bounds box = renderer->WorldBounds();
       for (const Vec3& at : {box.center, box.center + Vec3{0, box.size.y * 0.4f, 0}}) {
-        const Vec3 point = camera->WorldToScreen(at);
-        if (point.z > 0 && point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(ScreenWidth()) &&
-            point.y < static_cast<float>(ScreenHeight())) {
-          places.emplace_back(point);
-        }
+        if (const auto place = ScreenPointOf(*camera, at)) places.push_back(*place);
       }
     }
     return places;
