@@ -80,10 +80,14 @@ class Monkey {
     return places[std::uniform_int_distribution<size_t>(0, places.size() - 1)(mTest.Dice())];
   }
 
+  // Where something responds, when the game tells; else where a touch is taken.
+  std::vector<Vec2> ResponsivePlaces() {
+    return mTest.Monkey().responsivePlaces ? mTest.Monkey().responsivePlaces() : TouchablePlaces();
+  }
+
   // Half of the touches go where something responds, when the game tells where that is.
   Vec2 Target() {
-    const auto places = mTest.Monkey().responsivePlaces ? mTest.Monkey().responsivePlaces() : TouchablePlaces();
-    if (const auto place = AnyOf(places); place && Toss()) return *place;
+    if (const auto place = AnyOf(ResponsivePlaces()); place && Toss()) return *place;
     return AnyPlace();
   }
 
@@ -100,11 +104,9 @@ class Monkey {
       return;
     }
     switch (rushing ? Choose(kRushActs) : Choose(kActs)) {
-      case Act::Button: {
-        const auto places = mTest.Monkey().responsivePlaces ? mTest.Monkey().responsivePlaces() : TouchablePlaces();
-        mTest.Tap(AnyOf(places).value_or(AnyPlace()));
+      case Act::Button:
+        mTest.Tap(AnyOf(ResponsivePlaces()).value_or(AnyPlace()));
         break;
-      }
       case Act::Character: {
         const auto places = mTest.Monkey().characterPlaces ? mTest.Monkey().characterPlaces() : std::vector<Vec2>{};
         mTest.Tap(AnyOf(places).value_or(AnyPlace()));
