@@ -84,7 +84,7 @@ bool IsWholeJpeg(ByteSpan bytes) {
 // a table that counts more would be written past that room. Those are refused, before the scans and between them. A
 // table's own length, and bytes past the end, are taken as the decoder takes them.
 bool HasRoomForEachTable(ByteSpan bytes) {
-  constexpr std::uint8_t kMark = 0xff, kTables = 0xc4, kScan = 0xda;
+  constexpr std::uint8_t kMark = kJpegScan[0], kScan = kJpegScan[1], kTables = 0xc4;
   constexpr size_t kCounts = 16, kMostCodes = 256;
   const auto byteAt = [&](size_t at) { return at < bytes.size() ? bytes[at] : std::uint8_t{0}; };
   const auto tablesFit = [&](size_t segment) {
