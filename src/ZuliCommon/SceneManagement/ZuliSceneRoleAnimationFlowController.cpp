@@ -113,14 +113,9 @@ void ZuliSceneRoleAnimationFlowController::AttachCamera(int index) {
 }
 
 Routine ZuliSceneRoleAnimationFlowController::PlaySteps(std::vector<Step> steps, int serial) {
-  // A flow clip with nothing to play, or whose last leg cannot set off, ends by itself; not before a frame has
-  // passed, as the clip sets its camera followers going once this routine has begun.
   bool waited = false;
-  if (steps.empty()) {
-    co_await EndOfFrame();
-    if (IsPlayingClip(serial)) OnAnimFlowFocusFollowCompleted();
-    co_return;
-  }
+  // Whether the last leg reports its arrival; none does when there is no leg.
+  bool reports = false;
   for (size_t index = 0; index < steps.size(); ++index) {
     const Step step = steps[index];
     mCurrRoleAnimNames = step.info->Animations();
@@ -133,7 +128,7 @@ Routine ZuliSceneRoleAnimationFlowController::PlaySteps(std::vector<Step> steps,
     }
     // Only the last leg reports its arrival: that is when the flow clip is over.
     const bool last = index + 1 == steps.size();
-    const bool reports = LaunchFollower(mFocusFollower, step.info->FocusFollowInfo(), step.length, nullptr, last);
+    reports = LaunchFollower(mFocusFollower, step.info->FocusFollowInfo(), step.length, nullptr, last);
     for (float elapsed = 0; elapsed < step.length;) {
       co_await EndOfFrame();
       waited = true;
@@ -144,11 +139,13 @@ Routine ZuliSceneRoleAnimationFlowController::PlaySteps(std::vector<Step> steps,
       const auto& animation = mAnimFlowRoles[role].RoleAnimation();
       if (!names[role].empty() && animation) animation->Stop(names[role]);
     }
-    // A last leg that could not set off ends the flow clip with its step, or the flow would never end.
-    if (last && !reports) {
-      if (!waited) co_await EndOfFrame();
-      if (IsPlayingClip(serial)) OnAnimFlowFocusFollowCompleted();
-    }
+  }
+  // A flow clip with nothing to play, or whose last leg cannot set off, ends by itself with its last step, or the flow
+  // would never end; not before a frame has passed, as the clip sets its camera followers going once this routine has
+  // begun.
+  if (!reports) {
+    if (!waited) co_await EndOfFrame();
+    if (IsPlayingClip(serial)) OnAnimFlowFocusFollowCompleted();
   }
 }
 
