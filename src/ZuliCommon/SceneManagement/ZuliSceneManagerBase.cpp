@@ -282,10 +282,7 @@ void ZuliSceneManagerBase::PlayStart() {
 
 void ZuliSceneManagerBase::PlayEnd() {
   // Ending before the entry would leave the switch that brings this scene in waiting for it for ever.
-  if (!HasStartedPlay()) {
-    RequestPlayEndOnceEntered();
-    return;
-  }
+  if (PutOffEndUntilEntered()) return;
   // A second end would send the scene back into another switch.
   if (HasEndedPlay()) return;
   WireGestures(false);

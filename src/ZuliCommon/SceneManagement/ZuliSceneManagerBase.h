@@ -47,8 +47,13 @@ class ZuliSceneManagerBase : public Component {
   void Describe(Fields& fields) override;
 
  protected:
-  // Keeps an end of play for the moment the scene has entered, without ending anything now.
-  void RequestPlayEndOnceEntered() { mPlayEndIsPending = true; }
+  // Before play has started, keeps an end of play for the moment the scene has entered and answers true: the caller
+  // ends nothing now.
+  bool PutOffEndUntilEntered() {
+    if (HasStartedPlay()) return false;
+    mPlayEndIsPending = true;
+    return true;
+  }
   virtual void Init();
   // On destruction: a scene that has not ended cleans all it owns.
   virtual void Clean();

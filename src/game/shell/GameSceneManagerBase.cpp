@@ -30,10 +30,7 @@ void GameSceneManagerBase::PlayStart() {
 void GameSceneManagerBase::PlayEnd() {
   if (HasEndedPlay()) return;
   // Before play the timed event has not begun: the end is kept for the entry, and ends it then.
-  if (!HasStartedPlay()) {
-    RequestPlayEndOnceEntered();
-    return;
-  }
+  if (PutOffEndUntilEntered()) return;
   ZuliSceneManagerBase::PlayEnd();
   mSceneName = AnalyticsName();
   if (!mSceneName.empty()) GamePluginManager::ShareManager()->EndActivitiesTimeCountNotWithPara(mSceneName);
@@ -83,11 +80,7 @@ void GameSceneManagerBase::LeaveFor(GameSceneId next) {
   if (HasEndedPlay() || !mGameMainController) return;
   mGameMainController->WillSwitchNextScene(next);
   // Before play the scene has set nothing up that its own end would undo: it leaves as soon as it has entered.
-  if (!HasStartedPlay()) {
-    RequestPlayEndOnceEntered();
-    return;
-  }
-  PlayEnd();
+  if (!PutOffEndUntilEntered()) PlayEnd();
 }
 
 void GameSceneManagerBase::WireButton(GameUISpriteIDButton& button, bool wire) {
