@@ -56,7 +56,6 @@ class PublisherSdk final : public Tracked {
   bool ShowRewarded();
   bool ShowBanner();
   void HideBanner();
-  // The pictures of the list that can be read and decoded.
   // The first `most` of the pictures named that decode.
   std::vector<std::shared_ptr<Texture>> Decoded(const std::vector<std::string>& names, size_t most) const;
   std::vector<std::string> PicturesOf(const std::string& location) const;

@@ -45,6 +45,18 @@ class CaptureFlow : public ShellTest {
     return made;
   }
   bool PopupShows() const { return static_cast<bool>(FindObject("Popup")); }
+  // A photo to save, closed while the storage is not yet granted: its save waits for the answer.
+  Ref<GameScreenshotCapture> CloseAwaitingStorage() {
+    storageGranted = false;
+    auto capture = Capture(true);
+    EXPECT_TRUE(RunUntil([&] { return PopupShows(); }, 2));
+    capture->ProcessBackEvent();
+    return capture;
+  }
+  static void AnswerStorage(bool read, bool write) {
+    AndroidPermissionsWrapper::Instance()->PassOnRequestPermissionsResult(
+        {"android.permission.READ_EXTERNAL_STORAGE", "android.permission.WRITE_EXTERNAL_STORAGE"}, {read, write});
+  }
   Ref<ZuliCommon::GlobalCommon::ZuliUIScreenMask> Mask() const { return controller->MainScreenMask(); }
 
   static DeviceFacts PhoneFacts(const TempFolder& folder) {
@@ -82,10 +94,7 @@ TEST_F(CaptureFlow, WritesThePhotoShowsItAndSavesItAtClosingWhenWished) {
 }
 
 TEST_F(CaptureFlow, APhotoToSaveWaitsForThePermissionAndIsSavedOnceItIsGranted) {
-  storageGranted = false;
-  const auto capture = Capture(true);
-  ASSERT_TRUE(RunUntil([&] { return PopupShows(); }, 2));
-  capture->ProcessBackEvent();
+  const auto capture = CloseAwaitingStorage();
   ASSERT_TRUE(RunUntil([&] { return !PopupShows(); }, 2));
   EXPECT_EQ(requests, 1);
   EXPECT_FALSE(controller->ScreenPopupIsShowing());
@@ -94,8 +103,7 @@ TEST_F(CaptureFlow, APhotoToSaveWaitsForThePermissionAndIsSavedOnceItIsGranted) 
   RunSeconds(1);
   EXPECT_EQ(finished, 0);
   ASSERT_TRUE(capture);
-  AndroidPermissionsWrapper::Instance()->PassOnRequestPermissionsResult(
-      {"android.permission.READ_EXTERNAL_STORAGE", "android.permission.WRITE_EXTERNAL_STORAGE"}, {true, true});
+  AnswerStorage(true, true);
   ASSERT_TRUE(RunUntil([&] { return !capture; }, 2));
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(phone.dialogs.saved.size(), 1u);
@@ -103,16 +111,12 @@ TEST_F(CaptureFlow, APhotoToSaveWaitsForThePermissionAndIsSavedOnceItIsGranted) 
 }
 
 TEST_F(CaptureFlow, AnAnswerThatNeverComesIsGivenUpAndALateOneSavesNothing) {
-  storageGranted = false;
-  const auto capture = Capture(true);
-  ASSERT_TRUE(RunUntil([&] { return PopupShows(); }, 2));
-  capture->ProcessBackEvent();
+  const auto capture = CloseAwaitingStorage();
   RunSeconds(59);
   EXPECT_EQ(finished, 0);
   ASSERT_TRUE(RunUntil([&] { return !capture; }, 2));
   EXPECT_EQ(finished, 1);
-  AndroidPermissionsWrapper::Instance()->PassOnRequestPermissionsResult(
-      {"android.permission.READ_EXTERNAL_STORAGE", "android.permission.WRITE_EXTERNAL_STORAGE"}, {true, true});
+  AnswerStorage(true, true);
   RunFrames(2);
   EXPECT_TRUE(phone.dialogs.saved.empty());
 }
@@ -146,13 +150,9 @@ TEST_F(CaptureFlow, APopupTakenAwayEndsTheCaptureAndFreesTheMask) {
 }
 
 TEST_F(CaptureFlow, ARefusalSavesNothing) {
-  storageGranted = false;
-  const auto capture = Capture(true);
-  ASSERT_TRUE(RunUntil([&] { return PopupShows(); }, 2));
-  capture->ProcessBackEvent();
+  const auto capture = CloseAwaitingStorage();
   RunSeconds(0.5f);
-  AndroidPermissionsWrapper::Instance()->PassOnRequestPermissionsResult(
-      {"android.permission.READ_EXTERNAL_STORAGE", "android.permission.WRITE_EXTERNAL_STORAGE"}, {true, false});
+  AnswerStorage(true, false);
   ASSERT_TRUE(RunUntil([&] { return !capture; }, 2));
   EXPECT_TRUE(phone.dialogs.saved.empty());
   EXPECT_TRUE(phone.dialogs.toasts.empty());
