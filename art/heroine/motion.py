@@ -45,8 +45,7 @@ def held(pose: Pose) -> Rig:
     return Rig(sampled([0], [pose], frame_times(2 / FRAME_RATE)))
 
 
-def keyed(start: Pose, *keys) -> Pose:
-    """The frames of a motion. A key is a time followed by whole poses, or by changes to the pose before it."""
+def _gathered(start: Pose, keys):
     key_times, poses = [0], [start]
     for time, *changes in keys:
         pose = poses[-1]
@@ -54,6 +53,24 @@ def keyed(start: Pose, *keys) -> Pose:
             pose = change if isinstance(change, Pose) else replace(pose, **change)
         key_times.append(time)
         poses.append(pose)
+    return key_times, poses
+
+
+def passing(start: Pose, keys, time) -> Pose:
+    """The pose that the keys ease through at a moment between them, to key one part there and leave the rest."""
+
+    def single(value):
+        if hasattr(value, "_fields"):
+            return type(value)(*(single(part) for part in value))
+        return value[0].tolist()
+
+    frame = sampled(*_gathered(start, keys), np.array([time]))
+    return Pose(**{field.name: single(getattr(frame, field.name)) for field in fields(Pose)})
+
+
+def keyed(start: Pose, *keys) -> Pose:
+    """The frames of a motion. A key is a time followed by whole poses, or by changes to the pose before it."""
+    key_times, poses = _gathered(start, keys)
     frames = sampled(key_times, poses, frame_times(key_times[-1]))
     return replace(frames, right_foot=_stepping(frames.right_foot), left_foot=_stepping(frames.left_foot))
 

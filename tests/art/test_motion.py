@@ -33,6 +33,7 @@ HALF_THE_GAP = 175
 SHOULDERS = 504
 CROWN_ABOVE_HEAD_BONE = 125  # thousandths, with her hair
 HEAD_BEHIND_HEAD_BONE = 60
+SHIN_SEEN = 0.8  # the share of the way from knee to ankle that shows above a shoe
 
 
 def length(motion):
@@ -99,6 +100,12 @@ class ClipsTest(unittest.TestCase):
         passing = inside | (head[:, 2] < door + HEAD_BEHIND_HEAD_BONE)
         self.assertLess(crown[passing & ~inside].max(), lintel)
         self.assertFalse(inside[-1])
+        # No shin passes behind the car's flank below its sill, where the camera would lose it.
+        for side in (" R ", " L "):
+            knee, ankle = (rig.places[bone.replace(" R ", side)] for bone in (skeleton.CALF, skeleton.FOOT))
+            shin = np.array([knee + (ankle - knee) * share for share in np.linspace(0, SHIN_SEEN, 5)])
+            hidden = (shin[..., 2] < door) & (shin[..., 1] < sill)
+            self.assertFalse(hidden.any(), f"{side.strip()} shin at frames {np.nonzero(hidden.any(axis=0))[0]}")
 
 
 if __name__ == "__main__":

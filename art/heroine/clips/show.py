@@ -5,11 +5,13 @@ from dataclasses import replace
 import numpy as np
 
 from art.heroine.clips import gestures as g
-from art.heroine.motion import keyed
+from art.heroine.motion import keyed, passing
 from art.heroine.pose import GRIP, RELAXED, Foot, reach
 
 CAR_SEAT_Z = -360
 CAR_FLOOR = 120  # the cabin's floor, at the doorway's sill
+CAR_FLANK_Z = -220  # the car's side toward the carpet
+ANKLE = 40  # the height of her ankle over her sole
 KISS_SECONDS = 4.15  # when the ceremony plays its sound
 ONE_HANDED = 3.2  # in the ceremony, from when her right hand leaves the trophy for her lips
 
@@ -88,8 +90,7 @@ def leave_the_car():
         right_foot=on_floor(g.PLANTED),
         left_foot=on_floor(g.EASY),
     )
-    return keyed(
-        inside,
+    keys = [
         (0.2,),
         (
             0.75,
@@ -109,7 +110,13 @@ def leave_the_car():
         (5.6, g.ON_RIGHT, g.BEAMING, dict(right_arm=g.WAVE_IN)),
         *g.waving(5.9, 6),
         (8.2, g.STAND),
-    )
+    ]
+    # Each foot stays high enough, until it is out past the car's flank, that her shin never passes behind the sill;
+    # the rest of her moves as the keys have it.
+    over_the_sill = [(0.5, "right_foot", g.PLANTED), (1.05, "left_foot", g.EASY)]
+    out = dict(z=CAR_FLANK_Z, lift=CAR_FLOOR - ANKLE)
+    keys += [(time, passing(inside, keys, time), {foot: ready._replace(**out)}) for time, foot, ready in over_the_sill]
+    return keyed(inside, *sorted(keys, key=lambda key: key[0]))
 
 
 def _writing(x, y):
