@@ -43,9 +43,11 @@ def _cup():
 
 def ceremony():
     times = key_times(CEREMONY_SECONDS)
-    # She takes it in both hands, then keeps it in her left when her right goes to her lips to blow the kiss.
-    both_hands, left_hand = (0, 0.42, 0.11), (-0.022, 0.422, 0.113)
-    flight = {0: (0, 0.95, 0.16), 1.0: both_hands, ONE_HANDED: both_hands, ONE_HANDED + 0.25: left_hand}
+    # She takes it in both hands, then keeps it in her left when her right goes to her lips to blow the kiss: it slides
+    # into her left hand's fingers behind them, not through them.
+    both_hands, left_hand, behind = (0, 0.42, 0.11), (-0.02, 0.422, 0.108), (-0.016, 0.421, 0.104)
+    flight = {0: (0, 0.95, 0.16), 1.0: both_hands, ONE_HANDED: both_hands, ONE_HANDED + 0.12: behind}
+    flight[ONE_HANDED + 0.25] = left_hand
     tracks = [eased("cup", "translation", {**flight, CEREMONY_SECONDS: left_hand})]
     morphs = {name: (times, np.clip(wave(times, 9, index / 2), 0, 1)) for index, name in enumerate(TWINKLES)}
     return Clip("award", tracks, morphs=morphs)

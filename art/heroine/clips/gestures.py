@@ -1,6 +1,6 @@
 """The stances, arm poses and looks that the clips are put together from."""
 
-from art.heroine.pose import FIST, FLAT, GRIP, OPEN, POINT, VICTORY, Foot, Pose, reach
+from art.heroine.pose import CLASP, FIST, FLAT, GRIP, OPEN, POINT, VICTORY, Foot, Pose, reach
 
 PLANTED = Foot(x=20, yaw=8)
 EASY = Foot(x=22, z=10, yaw=16)
@@ -34,7 +34,7 @@ AT_CHIN = reach((30, 496, 66), (-0.5, 1, -0.25), (-0.6, -0.3, -1), (0.5, -1, 0.2
 ON_HEART = reach((30, 458, 50), (-0.85, 0.55, -0.12), (0, 0, -1), (1, -0.8, 0), FLAT)
 CLAP_OPEN = reach((44, 458, 78), (0, 0.75, 0.7), (-1, 0, 0), (0.8, -1, -0.2), FLAT)
 CLAP_SHUT = reach((8, 460, 80), (-0.08, 0.75, 0.7), (-1, 0, 0), (0.8, -1, -0.2), FLAT)
-CARRYING = reach((42, 420, 84), (-0.42, 0.1, 1), (-1, 0.15, -0.3), (0.7, -0.7, -0.5), GRIP)
+CARRYING = reach((28, 420, 93), (-0.42, 0.1, 1), (-1, 0.15, -0.3), (0.7, -0.7, -0.5), CLASP)
 DROOPING = reach((88, 340, 20), (0.5, -0.85, 0.2), (-0.85, -0.5, 0), (0.1, 0, -1))
 # Narrower ones for where she stands beside others, as on the contest's stage: her fingertips stay within 0.175 of her
 # middle, half the way to the next girl.
