@@ -35,6 +35,9 @@ ROUNDED_ENDS = 0.12  # how far back the nose and the tail round off
 DOOR_HALF_WIDTH = 0.17
 SILL, LINTEL = BOTTOM + BOTTOM_RADIUS, ROOF - TOP_RADIUS
 DOOR_SIZE, DOOR_CENTRE = (2 * DOOR_HALF_WIDTH, LINTEL - SILL), (SILL + LINTEL) / 2
+FRONT_DOOR = (-1.38, -1.12)  # the chauffeur's door, under the windscreen's foot
+SEAM, GRILLE = "#d9609c", "#5a3a78"
+GRILLE_WIDTH, GRILLE_HEIGHT, GRILLE_Y, GRILLE_BARS = 0.26, 0.1, 0.215, 7
 
 ARRIVAL_SECONDS = 13.2
 DRIVE_IN = {0: 6.5, 2.4: 1.9, 3.6: 0.25, 4.3: 0}
@@ -72,6 +75,42 @@ def _stripe(start, end, z):
     return tube([(start, 0.33, z), (end, 0.33, z)], 0.008, 6).colored(GOLD)
 
 
+def _seam(x, z):
+    """A door's edge, from the sill to under the windows."""
+    return tube([(x, SILL, z + 0.001), (x, 0.44, z + 0.001)], 0.004, 4).colored(SEAM)
+
+
+def _handle(x, z):
+    return ball((0.04, 0.011, 0.01), GOLD, (x, 0.4, z + 0.005), 6)
+
+
+def _grille():
+    """Gold bars over a plum plate, bent round the nose below its heart."""
+    back = plate(rounded_outline(GRILLE_WIDTH, GRILLE_HEIGHT, 0.035)).colored(GRILLE)
+    bars = [tube([(z, -GRILLE_HEIGHT / 2 + 0.012, 0.003), (z, GRILLE_HEIGHT / 2 - 0.012, 0.003)], 0.006, 4)
+            for z in np.linspace(-GRILLE_WIDTH / 2 + 0.03, GRILLE_WIDTH / 2 - 0.03, GRILLE_BARS)]
+    frame = plate(rounded_outline(GRILLE_WIDTH + 0.024, GRILLE_HEIGHT + 0.024, 0.045)).colored(GOLD).moved((0, 0, -0.002))
+    return _on_end(merge([frame, back, merge(bars).colored(GOLD)]), NOSE, GRILLE_Y)
+
+
+def _plate():
+    """The number plate on the boot: a heart between two stars on pearl, in gold."""
+    frame = plate(rounded_outline(0.17, 0.07, 0.025)).colored(GOLD).moved((0, 0, -0.002))
+    marks = [heart(0.035, ROSE, 12, 1).scaled((1, 1, 0.3)), *(star(0.03, GOLD).moved((x, 0, 0)) for x in (-0.05, 0.05))]
+    pearl = plate(rounded_outline(0.15, 0.05, 0.018)).colored(PEARL)
+    return _on_end(merge([frame, pearl, merge(marks).moved((0, 0, 0.004))]), TAIL, 0.22)
+
+
+def _on_end(mesh, end, y):
+    """A flat thing facing +Z, turned to face out of the car's end at `end` and bent round its skin there."""
+    outward = np.sign(end)
+    mesh = mesh.rotated(yaw=90 * outward)
+    x, height, z = mesh.positions.T
+    # Where the rounded end's skin is at each z, less a little.
+    skin = end - outward * ROUNDED_ENDS * (1 - np.sqrt(np.clip(1 - (z / SIDE) ** 2, 0, 1)))
+    return replace(mesh, positions=np.c_[skin + x + outward * 0.003, height + y, z])
+
+
 def _flank():
     """What is on the side that faces +Z."""
     fender = torus(WHEEL_RADIUS + 0.028, 0.026, 20, 5).rotated(pitch=90).colored(PEARL)
@@ -82,6 +121,8 @@ def _flank():
             *(fender.moved((x, WHEEL_RADIUS, SIDE - 0.005)) for x in AXLES),
             *(star(0.075, PEARL).scaled((1, 1, 0.4)).moved((x, 0.24, SIDE)) for x in WINDOWS),
             _stripe(-1.3, -DOOR_SIZE[0] / 2, SIDE),
+            *(_seam(x, SIDE) for x in FRONT_DOOR),
+            _handle(FRONT_DOOR[1] - 0.06, SIDE),
             ball((0.04, 0.06, 0.06), "#fffbd8", (NOSE + 0.035, 0.28, 0.19), 8),
             torus(0.06, 0.012, 10, 4).rotated(roll=90).colored(GOLD).moved((NOSE + 0.025, 0.28, 0.19)),
             ball((0.03, 0.035, 0.05), ROSE, (TAIL - 0.015, 0.28, 0.2), 8),
@@ -89,8 +130,9 @@ def _flank():
     )
 
 
-def _section(half_width, top, flank_points=6, arc_points=4, across_points=6):
-    """A rounded oblong across the car, at x = 0, from the foot of the +Z flank up over the roof and round."""
+def _section(half_width, top, flank_points=6, arc_points=4, across_points=6, under_points=1):
+    """A rounded oblong across the car, at x = 0, from the foot of the +Z flank up over the roof and round. The flat
+    underside, which nobody sees, takes the fewest points."""
     low, high = BOTTOM + BOTTOM_RADIUS, top - TOP_RADIUS
 
     def run(start, end, count):
@@ -108,7 +150,7 @@ def _section(half_width, top, flank_points=6, arc_points=4, across_points=6):
         arc((-top_in, high), TOP_RADIUS, 90),
         run((-half_width, high), (-half_width, low), flank_points),
         arc((-bottom_in, low), BOTTOM_RADIUS, 180),
-        run((-bottom_in, BOTTOM), (bottom_in, BOTTOM), across_points),
+        run((-bottom_in, BOTTOM), (bottom_in, BOTTOM), under_points),
         arc((bottom_in, low), BOTTOM_RADIUS, 270),
     ]
     z, y = np.concatenate(points).T
@@ -168,7 +210,9 @@ def _coachwork():
                 _slab(x - 0.05, x + 0.05, 0.09, 0.16, SIDE - 0.02, 0.034).colored(GOLD)
                 for x in (NOSE + 0.02, TAIL - 0.02)
             ),
-            heart(0.17, GOLD).rotated(yaw=90).moved((NOSE, 0.27, 0)),
+            _grille(),
+            _plate(),
+            heart(0.13, GOLD).rotated(yaw=90).moved((NOSE - 0.008, 0.3, 0)),
             star(0.1, GOLD).moved((NOSE + 0.14, 0.47, 0)),
             flank,
             flank.scaled((1, 1, -1)),
@@ -181,7 +225,13 @@ def _door():
     middle = DOOR_SIZE[0] / 2
     leaf = rounded_box((*DOOR_SIZE, 0.1), 0.05).scaled((1, 1, 0.14)).moved((middle, DOOR_CENTRE, 0))
     leaf = graded(leaf, "#f78cc0", PINK, 0.08, 0.3)
-    outside = merge([_window(middle, 0.004), heart(0.11, ROSE).scaled((1, 1, 0.4)).moved((middle, 0.23, 0.008))])
+    outside = merge(
+        [
+            _window(middle, 0.004),
+            heart(0.11, ROSE).scaled((1, 1, 0.4)).moved((middle, 0.23, 0.008)),
+            _handle(DOOR_SIZE[0] - 0.06, 0.004),
+        ]
+    )
     return merge([leaf, outside, _window(middle, 0.004).scaled((1, 1, -1)), _stripe(0, DOOR_SIZE[0], 0.004)])
 
 
