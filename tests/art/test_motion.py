@@ -30,6 +30,9 @@ AGENT_SPEED = 450  # thousandths of a unit a second
 # What she plays on the contest's stage, with the next girl 350 thousandths to each side.
 BESIDE_OTHERS = [f"carpetPOSS_00{number}" for number in range(1, 7)] + "award_001 award_0010 award_0011 SPA_008".split()
 HALF_THE_GAP = 175
+# What she plays in the boutique, whose colour slider stands 265 thousandths from her middle at 4:3.
+IN_THE_BOUTIQUE = "idle dress_001 dress_002 dress_003 dress_004 dress_005".split()
+CLEAR_OF_THE_SLIDER = 220
 SHOULDERS = 504
 CROWN_ABOVE_HEAD_BONE = 125  # thousandths, with her hair
 HEAD_BEHIND_HEAD_BONE = 60
@@ -71,6 +74,15 @@ class ClipsTest(unittest.TestCase):
                 low = rig.places[tip][:, 1] < SHOULDERS
                 with self.subTest(name, tip=tip):
                     self.assertLessEqual(np.abs(rig.places[tip][low, 0]).max(initial=0), HALF_THE_GAP)
+
+    def test_in_the_boutique_her_hands_keep_clear_of_the_colour_slider_however_she_turns(self):
+        tips = [tip for _, tip in skeleton.FINGERS]
+        tips += [tip.replace(" R ", " L ") for tip in tips]
+        for name in IN_THE_BOUTIQUE:
+            rig = Rig(alive(MOTIONS[name]()))
+            for tip in tips:
+                with self.subTest(name, tip=tip):
+                    self.assertLessEqual(np.hypot(*rig.places[tip][:, [0, 2]].T).max(), CLEAR_OF_THE_SLIDER)
 
     def test_a_planted_foot_keeps_still_at_the_agents_speed(self):
         times = frame_times(walk.CYCLES * walk.CYCLE_SECONDS)
