@@ -87,10 +87,13 @@ def _handle(x, z):
 def _grille():
     """Gold bars over a plum plate, bent round the nose below its heart."""
     back = plate(rounded_outline(GRILLE_WIDTH, GRILLE_HEIGHT, 0.035)).colored(GRILLE)
-    bars = [tube([(z, -GRILLE_HEIGHT / 2 + 0.012, 0.003), (z, GRILLE_HEIGHT / 2 - 0.012, 0.003)], 0.006, 4)
-            for z in np.linspace(-GRILLE_WIDTH / 2 + 0.03, GRILLE_WIDTH / 2 - 0.03, GRILLE_BARS)]
-    frame = plate(rounded_outline(GRILLE_WIDTH + 0.024, GRILLE_HEIGHT + 0.024, 0.045)).colored(GOLD).moved((0, 0, -0.002))
-    return _on_end(merge([frame, back, merge(bars).colored(GOLD)]), NOSE, GRILLE_Y)
+    top = GRILLE_HEIGHT / 2 - 0.012
+    bars = [
+        tube([(x, -top, 0.003), (x, top, 0.003)], 0.006, 4)
+        for x in np.linspace(-GRILLE_WIDTH / 2 + 0.03, GRILLE_WIDTH / 2 - 0.03, GRILLE_BARS)
+    ]
+    frame = plate(rounded_outline(GRILLE_WIDTH + 0.024, GRILLE_HEIGHT + 0.024, 0.045)).colored(GOLD)
+    return _on_end(merge([frame.moved((0, 0, -0.002)), back, merge(bars).colored(GOLD)]), NOSE, GRILLE_Y)
 
 
 def _plate():

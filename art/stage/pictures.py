@@ -11,6 +11,7 @@ from art.stage.light import GLOW_TEXTURE
 from art.stage.looks import FACE_COLUMNS, FACES_TEXTURE, LOOKS
 
 INK = "#40243c"
+MOUTH = "M-8 20Q0 23.5 8 20Q6.5 30.5 0 30.5Q-6.5 30.5-8 20Z"
 FRINGES = {
     "short": "M-47 4Q-44-14-34-22Q-28-12-16-15L-18-22Q0-8 18-16L16-22Q28-12 36-20Q44-12 47 4",
     "long": "M-30 50Q-47 20-40-4Q-12-10 8-29Q20-10 40-4Q47 20 30 50",
@@ -49,16 +50,18 @@ def _shut_eye(skin):
 
 def _lips():
     """An open smile: rose lips round a little row of teeth and a tongue, with a gloss on the lower lip."""
-    mouth = path("M-8 20Q0 23.5 8 20Q6.5 30.5 0 30.5Q-6.5 30.5-8 20Z", dark(BERRY, 0.45))
+    mouth = path(MOUTH, dark(BERRY, 0.45))
     inside = svg.clipped(mouth, mouth, ellipse(0, 30.5, 5.5, 4.2, CORAL), rect(-9, 19, 18, 4.6, WHITE))
-    lips = line("M-8 20Q0 23.5 8 20Q6.5 30.5 0 30.5Q-6.5 30.5-8 20Z", mix(BERRY, CORAL, 0.4), 1.3)
+    lips = line(MOUTH, mix(BERRY, CORAL, 0.4), 1.3)
     return [inside, lips, ellipse(0, 29.6, 2.6, 0.8, faded(WHITE, 0.55)), circle(-9.2, 19.6, 0.9, faded(BERRY, 0.5))]
 
 
 def _hair(look):
     """The fringe, with strands that fall from the parting, a soft shine and the shadow that it casts."""
     fringe = FRINGES[look.hairdo] + "H51V-51H-51V50Z"
-    strands = "M0-40Q-12-30-20-12M0-40Q11-31 19-14M-6-42Q-26-34-36-14M6-42Q26-34 37-12M-2-44Q-38-38-46 2M2-44Q38-38 46 4"
+    strands = (
+        "M0-40Q-12-30-20-12M0-40Q11-31 19-14M-6-42Q-26-34-36-14M6-42Q26-34 37-12M-2-44Q-38-38-46 2M2-44Q38-38 46 4"
+    )
     shine = blurred(2.2, line("M-30-29Q0-45 30-29", faded(light(look.hair, 0.6), 0.5), 6))
     return [
         at(0, 2, blurred(1.2, path(fringe, faded(dark(look.skin, 0.5), 0.4)))),
