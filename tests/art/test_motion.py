@@ -65,24 +65,28 @@ class ClipsTest(unittest.TestCase):
                 moving = [track for track in motion.tracks if len(track.times) > 2]
                 self.assertGreaterEqual(len(moving), 3)
 
-    def test_beside_the_others_her_hands_keep_to_her_half_of_the_gap(self):
+    def check_fingertips(self, names, check):
+        """Runs the check on the places of each fingertip over each clip."""
         tips = [tip for _, tip in skeleton.FINGERS]
         tips += [tip.replace(" R ", " L ") for tip in tips]
-        for name in BESIDE_OTHERS:
+        for name in names:
             rig = Rig(alive(MOTIONS[name]()))
             for tip in tips:
-                low = rig.places[tip][:, 1] < SHOULDERS
                 with self.subTest(name, tip=tip):
-                    self.assertLessEqual(np.abs(rig.places[tip][low, 0]).max(initial=0), HALF_THE_GAP)
+                    check(rig.places[tip])
+
+    def test_beside_the_others_her_hands_keep_to_her_half_of_the_gap(self):
+        def within_half_the_gap(places):
+            low = places[:, 1] < SHOULDERS
+            self.assertLessEqual(np.abs(places[low, 0]).max(initial=0), HALF_THE_GAP)
+
+        self.check_fingertips(BESIDE_OTHERS, within_half_the_gap)
 
     def test_in_the_boutique_her_hands_keep_clear_of_the_colour_slider_however_she_turns(self):
-        tips = [tip for _, tip in skeleton.FINGERS]
-        tips += [tip.replace(" R ", " L ") for tip in tips]
-        for name in IN_THE_BOUTIQUE:
-            rig = Rig(alive(MOTIONS[name]()))
-            for tip in tips:
-                with self.subTest(name, tip=tip):
-                    self.assertLessEqual(np.hypot(*rig.places[tip][:, [0, 2]].T).max(), CLEAR_OF_THE_SLIDER)
+        def clear_of_the_slider(places):
+            self.assertLessEqual(np.hypot(*places[:, [0, 2]].T).max(), CLEAR_OF_THE_SLIDER)
+
+        self.check_fingertips(IN_THE_BOUTIQUE, clear_of_the_slider)
 
     def test_a_planted_foot_keeps_still_at_the_agents_speed(self):
         times = frame_times(walk.CYCLES * walk.CYCLE_SECONDS)
