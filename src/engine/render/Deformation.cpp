@@ -64,29 +64,29 @@ void Skin(const Mesh& mesh, const std::vector<Mat4>& bones, const std::vector<Ve
     const Mat4& matrix = bones[bone];
     laned[bone] = {Column(matrix, 0), Column(matrix, 1), Column(matrix, 2), Column(matrix, 3)};
   }
-  const auto skinned = static_cast<std::ptrdiff_t>(std::min(mesh.skin.size(), positions.size()));
+  const size_t skinned = std::min(mesh.skin.size(), positions.size());
+  const size_t withNormals = std::min(skinned, normals.size());
   posed.positions.resize(positions.size());
   posed.normals.resize(normals.size());
+  // Plain pointers, within the lengths found above, in the hottest loops of posing.
   const BoneWeights* skin = mesh.skin.data();
   const Vec3* from = positions.data();
   Vec3* to = posed.positions.data();
-  // Apart, so that the loop without normals does not test for them at every vertex.
-  if (normals.empty()) {
-    for (std::ptrdiff_t vertex = 0; vertex < skinned; ++vertex) {
-      const LaneMatrix matrix = Blended(skin[vertex], laned);
-      to[vertex] = Applied(matrix, from[vertex], matrix.origin);
-    }
-  } else {
-    const Vec3* normalsFrom = normals.data();
-    Vec3* normalsTo = posed.normals.data();
-    for (std::ptrdiff_t vertex = 0; vertex < skinned; ++vertex) {
-      const LaneMatrix matrix = Blended(skin[vertex], laned);
-      to[vertex] = Applied(matrix, from[vertex], matrix.origin);
-      normalsTo[vertex] = Applied(matrix, normalsFrom[vertex], Lanes{});
-    }
-    std::copy(normals.begin() + skinned, normals.end(), posed.normals.begin() + skinned);
+  const Vec3* normalsFrom = normals.data();
+  Vec3* normalsTo = posed.normals.data();
+  for (size_t vertex = 0; vertex < withNormals; ++vertex) {
+    const LaneMatrix matrix = Blended(skin[vertex], laned);
+    to[vertex] = Applied(matrix, from[vertex], matrix.origin);
+    normalsTo[vertex] = Applied(matrix, normalsFrom[vertex], Lanes{});
   }
-  std::copy(positions.begin() + skinned, positions.end(), posed.positions.begin() + skinned);
+  for (size_t vertex = withNormals; vertex < skinned; ++vertex) {
+    const LaneMatrix matrix = Blended(skin[vertex], laned);
+    to[vertex] = Applied(matrix, from[vertex], matrix.origin);
+  }
+  std::copy(normals.begin() + static_cast<std::ptrdiff_t>(withNormals), normals.end(),
+            posed.normals.begin() + static_cast<std::ptrdiff_t>(withNormals));
+  std::copy(positions.begin() + static_cast<std::ptrdiff_t>(skinned), positions.end(),
+            posed.positions.begin() + static_cast<std::ptrdiff_t>(skinned));
 }
 
 // `posed` gets the moved positions skinned, or as they are, and their bounds.
