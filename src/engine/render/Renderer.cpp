@@ -19,7 +19,7 @@ void Renderer::Describe(Fields& fields) {
 
 void Renderer::SetSharedMesh(std::shared_ptr<const Mesh> mesh) {
   mMesh = std::move(mesh);
-  mDeformation.reset();
+  mPosed.Forget();
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
@@ -66,17 +66,13 @@ void Renderer::Submit(DrawList& list) {
 }
 
 const Mesh& Renderer::Posed() {
-  Deformation wanted{.bones = BoneMatrices()};
-  if (mMaterial) wanted.offset = Vec3(mMaterial->GetVector(kOffsetProperty));
+  BoneMatrices(mWanted.bones);
+  mWanted.offset = mMaterial ? Vec3(mMaterial->GetVector(kOffsetProperty)) : kZero;
+  mWanted.morphWeights.clear();
   if (const auto channels = mMesh->morphs.empty() ? nullptr : GetComponent<MorphChannels>()) {
-    wanted.morphWeights = channels->Weights();
+    mWanted.morphWeights = channels->Weights();
   }
-  if (wanted.IsNone()) return *mMesh;
-  if (mDeformation != wanted) {
-    Deform(*mMesh, wanted, mPosed);
-    mDeformation = std::move(wanted);
-  }
-  return mPosed;
+  return mWanted.IsNone() ? *mMesh : mPosed.Update(*mMesh, mWanted);
 }
 
 Material& Renderer::MaterialToChange() {

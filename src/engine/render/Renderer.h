@@ -32,8 +32,9 @@ class Renderer : public Drawable {
   void Submit(DrawList& list) override;
 
  protected:
-  // For each of the mesh's bones, from the mesh's space into this object's. Empty for a rigid mesh.
-  virtual std::vector<Mat4> BoneMatrices() const { return {}; }
+  // For each of the mesh's bones, from the mesh's space into this object's; empty for a rigid mesh. `matrices` keeps
+  // its memory from one call to the next.
+  virtual void BoneMatrices(std::vector<Mat4>& matrices) const { matrices.clear(); }
 
  private:
   const Mesh& Posed();
@@ -45,9 +46,9 @@ class Renderer : public Drawable {
   std::shared_ptr<Material> mMaterial;
   bool mOwnsMaterial = false;
   int mSortOrder = 0;
-  // `mPosed` is the mesh under this deformation.
-  std::optional<Deformation> mDeformation;
-  Mesh mPosed;
+  // What is asked of the mesh in this frame, kept for its memory.
+  Deformation mWanted;
+  PosedMesh mPosed;
 };
 
 }  // namespace glimmora

@@ -111,17 +111,22 @@ ShaderProgram::ShaderProgram(const std::string& code, const std::vector<Shader::
   mToClip = Locate("uToClip");
   mNormalToWorld = Locate("uNormalToWorld");
   mUvTransform = Locate("uUvTransform");
+  mCameraPosition = Locate("uCameraPosition");
+  mCameraRight = Locate("uCameraRight");
+  mCameraUp = Locate("uCameraUp");
+  mCameraForward = Locate("uCameraForward");
+  mTime = Locate("uTime");
   AddSlots(properties);
 }
 
 void ShaderProgram::Activate(const Viewpoint& viewpoint) const {
   glUseProgram(mGpu.Id());
-  const auto set = [&](const char* name, Vec3 value) { glUniform3fv(Locate(name), 1, glm::value_ptr(value)); };
-  set("uCameraPosition", viewpoint.position);
-  set("uCameraRight", viewpoint.rotation * kRight);
-  set("uCameraUp", viewpoint.rotation * kUp);
-  set("uCameraForward", viewpoint.rotation * kForward);
-  glUniform1f(Locate("uTime"), TimeSinceStart());
+  const auto set = [](int location, Vec3 value) { glUniform3fv(location, 1, glm::value_ptr(value)); };
+  set(mCameraPosition, viewpoint.position);
+  set(mCameraRight, viewpoint.rotation * kRight);
+  set(mCameraUp, viewpoint.rotation * kUp);
+  set(mCameraForward, viewpoint.rotation * kForward);
+  glUniform1f(mTime, TimeSinceStart());
 }
 
 void ShaderProgram::SetPlace(const Mat4& toWorld, const Mat4& toClip) const {

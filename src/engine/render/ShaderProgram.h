@@ -44,6 +44,11 @@ class ShaderProgram {
   int mToClip = -1;
   int mNormalToWorld = -1;
   int mUvTransform = -1;
+  int mCameraPosition = -1;
+  int mCameraRight = -1;
+  int mCameraUp = -1;
+  int mCameraForward = -1;
+  int mTime = -1;
 };
 
 }  // namespace glimmora

@@ -12,7 +12,7 @@ class SkinnedMeshRenderer final : public Renderer {
   void SetBones(std::vector<Ref<Transform>> bones) { mBones = std::move(bones); }
 
  private:
-  std::vector<Mat4> BoneMatrices() const override;
+  void BoneMatrices(std::vector<Mat4>& matrices) const override;
 
   std::vector<Ref<Transform>> mBones;
 };
