@@ -107,7 +107,7 @@ void Painter::LookFrom(const Viewpoint& viewpoint) {
 
 void Painter::Draw(const DrawCall& call) {
   const Shader* shader = call.material->GetShader().get();
-  const ShaderProgram* program = shader ? shader->Program() : nullptr;
+  const ShaderProgram* program = shader ? shader->Program(*call.material, call.texture) : nullptr;
   if (!program || call.mesh->indices.empty()) return;
   if (std::exchange(mProgram, program) != program) program->Activate(mViewpoint);
   if (UsesDepth(shader->State()) && std::exchange(mDepthIsStale, false)) ClearDepth();
