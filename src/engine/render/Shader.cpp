@@ -39,6 +39,7 @@ bool ReadPragma(std::istream& words, RenderState& state) {
   if (name == "cull") return Choose(words, state.cullBack, {{"back", true}, {"off", false}});
   if (name == "depth_write") return Choose(words, state.depthWrite, {{"on", true}, {"off", false}});
   if (name == "depth_test") return Choose(words, state.depthTest, {{"on", true}, {"off", false}});
+  if (name == "alpha") return Choose(words, state.alphaOfPicture, {{"picture", true}});
   return name == "blend" && Choose(words, state.blend,
                                    {{"off", Blend::Off},
                                     {"alpha", Blend::Alpha},

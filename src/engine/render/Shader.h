@@ -22,6 +22,8 @@ struct RenderState {
   bool cullBack = true;
   bool depthWrite = true;
   bool depthTest = true;
+  // Its alpha is that of the main texture, times the main colour's and the vertex colour's.
+  bool alphaOfPicture = false;
 };
 
 // The fragment stage in the resource "shaders/NAME.glsl". It is compiled when it is first drawn with.

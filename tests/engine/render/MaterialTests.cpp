@@ -153,6 +153,15 @@ TEST_F(Materials, BlendTransparentOnesBackToFront) {
   EXPECT_TRUE(Shows(Shot(), 100, 50, {0.25f, 0.5f, 0.25f}));
 }
 
+TEST_F(Materials, BlendAnOpaquePictureThatIsDrawnPartlyClear) {
+  Square({0, 0, 3}, "Unlit/Texture", kRed);
+  const auto picture = Square({0, 0, 2}, "Unlit/Transparent", {1, 1, 1, 0.5f});
+  picture->SharedMaterial()->SetMainTexture(std::make_shared<Texture>(Image(4, 4, {0, 0, 255, 255})));
+  for (int frame = 0; frame < 2; ++frame) EXPECT_TRUE(Shows(Shot(), 100, 50, {0.5f, 0, 0.5f})) << frame;
+  picture->SharedMaterial()->SetMainColor(kWhite);
+  EXPECT_TRUE(Shows(Shot(), 100, 50, {0, 0, 1}));
+}
+
 TEST_F(Materials, AddLightWhenAdditive) {
   Square({0, 0, 3}, "Unlit/Texture", kRed);
   Square({0, 0, 2}, "Unlit/Additive", {0, 0, 1, 1});
