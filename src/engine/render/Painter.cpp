@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Roster.h"
@@ -19,6 +20,14 @@ void ClearDepth() {
 }
 
 bool UsesDepth(const RenderState& state) { return state.depthTest || state.depthWrite; }
+
+// Blending changes nothing where an opaque picture is drawn at full opacity.
+bool HidesWhatIsBehind(const RenderState& state, const DrawCall& call) {
+  if (!state.alphaOfPicture || (state.blend != Blend::Alpha && state.blend != Blend::Premultiplied)) return false;
+  const Texture* texture = call.texture ? call.texture : call.material->MainTexture().get();
+  return texture && texture->IsOpaque() && call.material->MainColor().a >= 1 &&
+         std::ranges::all_of(call.mesh->colors, [](Color32 color) { return color.a == 255; });
+}
 
 void Apply(const RenderState& state, bool mirrored) {
   Switch(GL_BLEND, state.blend != Blend::Off);
@@ -107,13 +116,15 @@ void Painter::LookFrom(const Viewpoint& viewpoint) {
 
 void Painter::Draw(const DrawCall& call) {
   const Shader* shader = call.material->GetShader().get();
-  const ShaderProgram* program = shader ? shader->Program() : nullptr;
+  const ShaderProgram* program = shader ? shader->Program(*call.material, call.texture) : nullptr;
   if (!program || call.mesh->indices.empty()) return;
   if (std::exchange(mProgram, program) != program) program->Activate(mViewpoint);
   if (UsesDepth(shader->State()) && std::exchange(mDepthIsStale, false)) ClearDepth();
 
   const Mat4 toClip = mViewpoint.worldToClip * call.toWorld;
-  Apply(shader->State(), glm::determinant(glm::mat3(call.toWorld)) < 0);
+  RenderState state = shader->State();
+  if (HidesWhatIsBehind(state, call)) state.blend = Blend::Off;
+  Apply(state, glm::determinant(glm::mat3(call.toWorld)) < 0);
   SetClip(call.clip, toClip);
   program->SetPlace(call.toWorld, toClip);
   program->SetMaterial(*call.material, call.texture);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace glimmora {
@@ -38,6 +39,7 @@ bool ReadPragma(std::istream& words, RenderState& state) {
   if (name == "cull") return Choose(words, state.cullBack, {{"back", true}, {"off", false}});
   if (name == "depth_write") return Choose(words, state.depthWrite, {{"on", true}, {"off", false}});
   if (name == "depth_test") return Choose(words, state.depthTest, {{"on", true}, {"off", false}});
+  if (name == "alpha") return Choose(words, state.alphaOfPicture, {{"picture", true}});
   return name == "blend" && Choose(words, state.blend,
                                    {{"off", Blend::Off},
                                     {"alpha", Blend::Alpha},
@@ -81,16 +83,48 @@ const Shader::Property* Shader::FindProperty(std::string_view name) const {
   return found == mProperties.end() ? nullptr : &*found;
 }
 
-const ShaderProgram* Shader::Program() const {
+const ShaderProgram* Shader::Program(const Material& material, const Texture* mainTexture) const {
+  Filled filled = kAllFilled;
+  for (size_t slot = 0; slot < std::min(mTextureDeclarations.size(), kFilledBits); ++slot) {
+    const Property& property = mProperties[mTextureDeclarations[slot].property];
+    const Texture* texture =
+        mainTexture && property.name == kMainTextureProperty ? mainTexture : material.GetTexture(property.name).get();
+    // A texture that is known to be clear reads as the fallback "clear".
+    if (!texture || (texture->IsClear() && property.fallback == Vec4(0))) filled &= ~(Filled{1} << slot);
+  }
+  // A variant that does not compile leaves the shader to its program with every slot read.
+  const ShaderProgram* program = Program(filled);
+  return program || filled == kAllFilled ? program : Program(kAllFilled);
+}
+
+const ShaderProgram* Shader::Program(Filled filled) const {
   if (mBroken) return nullptr;
+  std::unique_ptr<ShaderProgram>& program = mPrograms[filled];
   try {
-    if (!mProgram || !mProgram->IsUsable()) mProgram = std::make_unique<ShaderProgram>(mCode, mProperties);
-    return mProgram.get();
+    if (!program || !program->IsUsable()) program = std::make_unique<ShaderProgram>(CodeFor(filled), mProperties);
+    return program.get();
   } catch (const ContentError& error) {
+    mPrograms.erase(filled);
+    if (filled != kAllFilled) return nullptr;
     LogFault("The shader \"{}\" does not compile: {}", Name(), error.what());
     mBroken = true;
     return nullptr;
   }
+}
+
+// An empty slot's declaration becomes a constant of its fallback colour, as its 1 x 1 texture would give it.
+std::string Shader::CodeFor(Filled filled) const {
+  std::string code = mCode;
+  for (size_t slot = mTextureDeclarations.size(); slot-- > 0;) {
+    if (slot >= kFilledBits || (filled >> slot & 1) != 0) continue;
+    const TextureDeclaration& declaration = mTextureDeclarations[slot];
+    const Property& property = mProperties[declaration.property];
+    const Vec4 texel = glm::round(glm::clamp(property.fallback, 0.f, 1.f) * 255.f) / 255.f;
+    code.replace(declaration.start, declaration.length,
+                 fmt::format("const EmptySlot {} = EmptySlot(vec4({}, {}, {}, {}));", property.name, texel.x, texel.y,
+                             texel.z, texel.w));
+  }
+  return code;
 }
 
 void Shader::Parse(AssetSource& source, const std::string& file, std::string_view text, int nesting) {
@@ -110,6 +144,9 @@ void Shader::Parse(AssetSource& source, const std::string& file, std::string_vie
       if (understood) Parse(source, included, std::string(bytes->begin(), bytes->end()), nesting + 1);
     } else {
       if (first == "uniform") understood = ReadUniform(words, mProperties.emplace_back());
+      if (first == "uniform" && mProperties.back().kind == Kind::Texture) {
+        mTextureDeclarations.push_back({mProperties.size() - 1, mCode.size(), line.size()});
+      }
       mCode.append(line).append("\n");
     }
     if (!understood) throw ContentError(fmt::format("{}: cannot use \"{}\"", file, line));

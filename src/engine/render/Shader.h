@@ -5,7 +5,9 @@
 
 namespace glimmora {
 
+class Material;
 class ShaderProgram;
+class Texture;
 
 inline constexpr int kOpaqueQueue = 2000;
 // From this queue on, things are drawn back to front.
@@ -20,6 +22,8 @@ struct RenderState {
   bool cullBack = true;
   bool depthWrite = true;
   bool depthTest = true;
+  // Its alpha is that of the main texture, times the main colour's and the vertex colour's.
+  bool alphaOfPicture = false;
 };
 
 // The fragment stage in the resource "shaders/NAME.glsl". It is compiled when it is first drawn with.
@@ -43,16 +47,34 @@ class Shader final : public Asset {
   const std::vector<Property>& Properties() const { return mProperties; }
   const Property* FindProperty(std::string_view name) const;
 
-  // Needs a context. Null, after one fault, when it does not compile.
-  const ShaderProgram* Program() const;
+  // The program for drawing with the material. A texture slot that the material leaves empty (with `mainTexture`
+  // standing in for its main texture) reads as its fallback colour without fetching a texel: each set of filled
+  // slots has a program of its own. Needs a context. Null, after one fault, when the shader does not compile.
+  const ShaderProgram* Program(const Material& material, const Texture* mainTexture = nullptr) const;
 
  private:
+  // One bit for each texture property, in their order; the slots beyond the bits count as filled.
+  using Filled = std::uint32_t;
+  static constexpr Filled kAllFilled = ~Filled{0};
+  static constexpr size_t kFilledBits = 32;
+
+  struct TextureDeclaration {
+    size_t property = 0;
+    // The line in the code.
+    size_t start = 0;
+    size_t length = 0;
+  };
+
   void Parse(AssetSource& source, const std::string& file, std::string_view text, int nesting);
+  const ShaderProgram* Program(Filled filled) const;
+  std::string CodeFor(Filled filled) const;
 
   RenderState mState;
   std::vector<Property> mProperties;
   std::string mCode;
-  mutable std::unique_ptr<ShaderProgram> mProgram;
+  // The texture properties, in their order.
+  std::vector<TextureDeclaration> mTextureDeclarations;
+  mutable std::map<Filled, std::unique_ptr<ShaderProgram>> mPrograms;
   mutable bool mBroken = false;
 };
 

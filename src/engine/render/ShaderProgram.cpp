@@ -37,12 +37,16 @@ void main() {
 }
 )";
 
-// A texture is read from one mip level only. The bias makes that the sharper of the two nearest.
+// A texture is read from one mip level only. The bias makes that the sharper of the two nearest. A slot that the
+// material leaves empty is declared as an `EmptySlot`, whose colour is read without a fetch.
 constexpr const char* kFragmentStart = R"(#version 300 es
 precision highp float;
 precision highp int;
 precision highp sampler2D;
-#define texture(picture, uv) texture(picture, uv, -0.5)
+struct EmptySlot { vec4 color; };
+vec4 ReadTexture(sampler2D picture, vec2 uv) { return texture(picture, uv, -0.5); }
+vec4 ReadTexture(EmptySlot slot, vec2 uv) { return slot.color; }
+#define texture(picture, uv) ReadTexture(picture, uv)
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vNormal;

@@ -57,6 +57,18 @@ PixelRect Around(PixelRect a, PixelRect b) {
           std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
+// Whether all texels are clear, all opaque, or neither.
+auto AlphaOf(const Image& image) {
+  bool clear = true;
+  bool opaque = true;
+  for (const Color32 texel : image.texels) {
+    clear = clear && texel.r == 0 && texel.g == 0 && texel.b == 0 && texel.a == 0;
+    opaque = opaque && texel.a == 255;
+    if (!clear && !opaque) break;
+  }
+  return std::pair(clear, opaque);
+}
+
 Sampling SamplingOf(AssetSource& source, const std::string& name) {
   const auto document = Document::Open(source, name + ".texture.json");
   if (!document) return {.repeat = false, .mipmaps = true};
@@ -120,11 +132,13 @@ void Texture::SetPixels(Image image) {
   mImage = std::move(image);
   mEncoded = Bytes();
   mChanged = {0, 0, size.width, size.height};
+  mAlpha = Alpha::Unknown;
 }
 
 Image& Texture::EditPixels(PixelRect area) {
   Pixels();
   mChanged = Around(mChanged, Inside(area, mSize));
+  mAlpha = Alpha::Unknown;
   return mImage;
 }
 
@@ -168,6 +182,12 @@ void Texture::Upload(const Image& image) const {
                image.texels.data());
   if (mSampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   ApplyAnisoLevel();
+  LearnAlpha(image);
+}
+
+void Texture::LearnAlpha(const Image& image) const {
+  const auto [clear, opaque] = AlphaOf(image);
+  mAlpha = clear ? Alpha::Clear : opaque ? Alpha::Opaque : Alpha::Unknown;
 }
 
 // On the bound texture.
@@ -184,6 +204,7 @@ void Texture::UploadChanges() const {
                   &mImage.At(mChanged.x, mChanged.y));
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   if (mSampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mChanged == PixelRect{0, 0, Width(), Height()}) LearnAlpha(mImage);
 }
 
 }  // namespace glimmora

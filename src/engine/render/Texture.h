@@ -46,13 +46,21 @@ class Texture final : public Asset {
   int AnisoLevel() const { return mAnisoLevel; }
   void SetAnisoLevel(int level);
 
+  // Whether every texel is known to be clear (0 in all four channels), or to be opaque. Known from the texels that
+  // last reached the GPU as a whole, until the next change.
+  bool IsClear() const { return mAlpha == Alpha::Clear; }
+  bool IsOpaque() const { return mAlpha == Alpha::Opaque; }
+
   // Binds it to the active texture unit, after uploading what has changed.
   void Bind() const;
 
  private:
+  enum class Alpha { Unknown, Clear, Opaque };
+
   Image Decode() const;
   void Upload(const Image& image) const;
   void UploadChanges() const;
+  void LearnAlpha(const Image& image) const;
   void ApplyAnisoLevel() const;
 
   PixelSize mSize;
@@ -62,6 +70,7 @@ class Texture final : public Asset {
   mutable Image mImage;
   mutable PixelRect mChanged;
   mutable GpuObject mGpu;
+  mutable Alpha mAlpha = Alpha::Unknown;
   int mAnisoLevel = 1;
   mutable bool mAnisoChanged = false;
 };

@@ -101,6 +101,27 @@ TEST_F(Materials, OfShadersWithMistakesAreRefusedByName) {
   EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Broken")));
 }
 
+TEST_F(Materials, ReadAnEmptyOrClearSlotAsItsFallbackUntilItIsPainted) {
+  AddFile("shaders/Layers.glsl",
+          "uniform sampler2D _MainTex;  // = white\n"
+          "uniform sampler2D _Over;  // = clear\n"
+          "vec4 Shade() { vec4 over = texture(_Over, vUv); return texture(_MainTex, vUv) * (1.0 - over.a) + over; }\n");
+  const auto square = Square({0, 0, 2}, "Layers");
+  EXPECT_TRUE(Shows(Shot(), 100, 50, kWhite));
+  const auto canvas = std::make_shared<Texture>(Image(4, 4));
+  square->SharedMaterial()->SetTexture("_Over", canvas);
+  square->SharedMaterial()->SetMainTexture(std::make_shared<Texture>(Image(4, 4, {255, 0, 0, 255})));
+  EXPECT_TRUE(Shows(Shot(), 100, 50, kRed));
+  EXPECT_TRUE(canvas->IsClear());
+  EXPECT_TRUE(Shows(Shot(), 100, 50, kRed));
+
+  // Painted, the canvas is read again.
+  for (Color32& texel : canvas->EditPixels().texels) texel = {0, 0, 255, 255};
+  EXPECT_FALSE(canvas->IsClear());
+  EXPECT_TRUE(Shows(Shot(), 100, 50, {0, 0, 1, 1}));
+  EXPECT_TRUE(canvas->IsOpaque());
+}
+
 TEST_F(Materials, MoveTheMeshByTheirPositionOffset) {
   const auto square = Square({0, 0, 2}, "Unlit/Texture", kRed);
   EXPECT_TRUE(Shows(Shot(), 100, 50, kRed));
@@ -130,6 +151,15 @@ TEST_F(Materials, BlendTransparentOnesBackToFront) {
   Square({0, 0, 1}, "Unlit/Transparent", {0, 1, 0, 0.5f});
   Square({0, 0, 2}, "Unlit/Transparent", {0, 0, 1, 0.5f});
   EXPECT_TRUE(Shows(Shot(), 100, 50, {0.25f, 0.5f, 0.25f}));
+}
+
+TEST_F(Materials, BlendAnOpaquePictureThatIsDrawnPartlyClear) {
+  Square({0, 0, 3}, "Unlit/Texture", kRed);
+  const auto picture = Square({0, 0, 2}, "Unlit/Transparent", {1, 1, 1, 0.5f});
+  picture->SharedMaterial()->SetMainTexture(std::make_shared<Texture>(Image(4, 4, {0, 0, 255, 255})));
+  for (int frame = 0; frame < 2; ++frame) EXPECT_TRUE(Shows(Shot(), 100, 50, {0.5f, 0, 0.5f})) << frame;
+  picture->SharedMaterial()->SetMainColor(kWhite);
+  EXPECT_TRUE(Shows(Shot(), 100, 50, {0, 0, 1}));
 }
 
 TEST_F(Materials, AddLightWhenAdditive) {
