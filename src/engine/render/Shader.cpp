@@ -98,14 +98,20 @@ const ShaderProgram* Shader::Program(const Material& material, const Texture* ma
 }
 
 const ShaderProgram* Shader::Program(Filled filled) const {
-  if (mBroken) return nullptr;
+  if (mBroken || mRefused.contains(filled)) return nullptr;
   std::unique_ptr<ShaderProgram>& program = mPrograms[filled];
   try {
     if (!program || !program->IsUsable()) program = std::make_unique<ShaderProgram>(CodeFor(filled), mProperties);
     return program.get();
   } catch (const ContentError& error) {
     mPrograms.erase(filled);
-    if (filled != kAllFilled) return nullptr;
+    if (filled != kAllFilled) {
+      // Once is enough: the shader reads a slot otherwise than through `texture`, and reads every slot from now on.
+      mRefused.insert(filled);
+      LogWarning("The shader \"{}\" reads every texture slot, as one of its slots cannot be left empty: {}", Name(),
+                 error.what());
+      return nullptr;
+    }
     LogFault("The shader \"{}\" does not compile: {}", Name(), error.what());
     mBroken = true;
     return nullptr;

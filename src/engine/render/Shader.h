@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Math.h"
 
@@ -48,8 +50,10 @@ class Shader final : public Asset {
   const Property* FindProperty(std::string_view name) const;
 
   // The program for drawing with the material. A texture slot that the material leaves empty (with `mainTexture`
-  // standing in for its main texture) reads as its fallback colour without fetching a texel: each set of filled
-  // slots has a program of its own. Needs a context. Null, after one fault, when the shader does not compile.
+  // standing in for its main texture), or fills with a texture known to be all clear where the slot falls back on
+  // clear, reads as its fallback colour without fetching a texel: each set of filled slots has a program of its own.
+  // A set whose program does not compile is drawn, from then on, with the program that reads every slot. Needs a
+  // context. Null, after one fault, when the shader does not compile.
   const ShaderProgram* Program(const Material& material, const Texture* mainTexture = nullptr) const;
 
  private:
@@ -75,6 +79,8 @@ class Shader final : public Asset {
   // The texture properties, in their order.
   std::vector<TextureDeclaration> mTextureDeclarations;
   mutable std::map<Filled, std::unique_ptr<ShaderProgram>> mPrograms;
+  // The sets of filled slots whose programs did not compile.
+  mutable std::set<Filled> mRefused;
   mutable bool mBroken = false;
 };
 

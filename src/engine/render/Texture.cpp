@@ -186,6 +186,11 @@ void Texture::Upload(const Image& image) const {
 }
 
 void Texture::LearnAlpha(const Image& image) const {
+  // A texture without texels samples as black, neither clear nor see-through.
+  if (image.texels.empty()) {
+    mAlpha = Alpha::Unknown;
+    return;
+  }
   const auto [clear, opaque] = AlphaOf(image);
   mAlpha = clear ? Alpha::Clear : opaque ? Alpha::Opaque : Alpha::Unknown;
 }

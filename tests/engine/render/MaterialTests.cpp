@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "support/RenderTest.h"
 
 namespace glimmora {
@@ -10,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr Color kRed{1, 0, 0, 1};
 
@@ -107,19 +109,41 @@ TEST_F(Materials, ReadAnEmptyOrClearSlotAsItsFallbackUntilItIsPainted) {
           "uniform sampler2D _Over;  // = clear\n"
           "vec4 Shade() { vec4 over = texture(_Over, vUv); return texture(_MainTex, vUv) * (1.0 - over.a) + over; }\n");
   const auto square = Square({0, 0, 2}, "Layers");
+  const Material& material = *square->SharedMaterial();
+  const Shader& shader = *material.GetShader();
   EXPECT_TRUE(Shows(Shot(), 100, 50, kWhite));
+  const ShaderProgram* bothEmpty = shader.Program(material);
   const auto canvas = std::make_shared<Texture>(Image(4, 4));
   square->SharedMaterial()->SetTexture("_Over", canvas);
   square->SharedMaterial()->SetMainTexture(std::make_shared<Texture>(Image(4, 4, {255, 0, 0, 255})));
+  // Until the canvas has reached the GPU, nothing is known of it.
+  const ShaderProgram* everySlot = shader.Program(material);
+  EXPECT_NE(everySlot, bothEmpty);
   EXPECT_TRUE(Shows(Shot(), 100, 50, kRed));
   EXPECT_TRUE(canvas->IsClear());
+  const ShaderProgram* overEmpty = shader.Program(material);
+  EXPECT_NE(overEmpty, everySlot);
+  EXPECT_NE(overEmpty, bothEmpty);
   EXPECT_TRUE(Shows(Shot(), 100, 50, kRed));
 
   // Painted, the canvas is read again.
   for (Color32& texel : canvas->EditPixels().texels) texel = {0, 0, 255, 255};
   EXPECT_FALSE(canvas->IsClear());
+  EXPECT_EQ(shader.Program(material), everySlot);
   EXPECT_TRUE(Shows(Shot(), 100, 50, {0, 0, 1, 1}));
   EXPECT_TRUE(canvas->IsOpaque());
+}
+
+TEST_F(Materials, ReadEverySlotOnceAnEmptySlotCannotBeLeftOut) {
+  // A slot read otherwise than through `texture` cannot become a constant.
+  AddFile("shaders/Sized.glsl",
+          "uniform sampler2D _MainTex;  // = white\n"
+          "uniform sampler2D _Over;  // = clear\n"
+          "vec4 Shade() { return texture(_MainTex, vUv) + float(textureSize(_Over, 0).x) * 0.0; }\n");
+  Square({0, 0, 2}, "Sized");
+  for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Shows(Shot(), 100, 50, kWhite)) << frame;
+  EXPECT_EQ(Logged("The shader \"Sized\" reads every texture slot"), 1);
+  EXPECT_THAT(TakeFaults(), IsEmpty());
 }
 
 TEST_F(Materials, MoveTheMeshByTheirPositionOffset) {
@@ -151,6 +175,24 @@ TEST_F(Materials, BlendTransparentOnesBackToFront) {
   Square({0, 0, 1}, "Unlit/Transparent", {0, 1, 0, 0.5f});
   Square({0, 0, 2}, "Unlit/Transparent", {0, 0, 1, 0.5f});
   EXPECT_TRUE(Shows(Shot(), 100, 50, {0.25f, 0.5f, 0.25f}));
+}
+
+TEST_F(Materials, DrawAnOpaquePictureUnblendedOnceItIsKnown) {
+  // This shader says that its alpha is its picture's, and is wrong, which shows how it is drawn.
+  AddFile("shaders/Half.glsl",
+          "#pragma queue 3000\n#pragma blend alpha\n#pragma alpha picture\n"
+          "uniform sampler2D _MainTex;  // = white\n"
+          "vec4 Shade() { return vec4(texture(_MainTex, vUv).rgb, 0.5); }\n");
+  Square({0, 0, 3}, "Unlit/Texture", kRed);
+  const auto picture = Square({0, 0, 2}, "Half");
+  const auto texture = std::make_shared<Texture>(Image(4, 4, {0, 0, 255, 255}));
+  picture->SharedMaterial()->SetMainTexture(texture);
+  EXPECT_TRUE(Shows(Shot(), 100, 50, {0.5f, 0, 0.5f}));
+  EXPECT_TRUE(Shows(Shot(), 100, 50, {0, 0, 1}));
+
+  // One texel short of opaque, the picture is blended again.
+  texture->SetPixels(Image(texture->Width(), texture->Height(), {0, 0, 255, 254}));
+  for (int frame = 0; frame < 2; ++frame) EXPECT_TRUE(Shows(Shot(), 100, 50, {0.5f, 0, 0.5f})) << frame;
 }
 
 TEST_F(Materials, BlendAnOpaquePictureThatIsDrawnPartlyClear) {
