@@ -25,8 +25,10 @@ def frame_times(seconds):
     return np.linspace(0, seconds, round(seconds * FRAME_RATE) + 1)
 
 
-def sampled(key_times, poses, times) -> Pose:
-    """A pose whose every number is an array over the times. It eases through the keys, and never overshoots."""
+def sampled(key_times, poses, times, lags=None) -> Pose:
+    """A pose whose every number is an array over the times. It eases through the keys, and never overshoots. The
+    parts named in `lags` (by default LAGS) follow the hips by their seconds."""
+    lags = LAGS if lags is None else lags
     # A key held before the first and after the last makes the motion start and end at rest.
     padded_times = [key_times[0] - 1, *key_times, key_times[-1] + 1]
     fade = smoothstep(key_times[-1], key_times[-1] - 0.4, times)  # the parts that lag catch up by the last key
@@ -37,7 +39,7 @@ def sampled(key_times, poses, times) -> Pose:
         return PchipInterpolator(padded_times, np.array([values[0], *values, values[-1]], float))(times - lag * fade)
 
     names = [field.name for field in fields(Pose)]
-    return Pose(**{name: curve([getattr(pose, name) for pose in poses], LAGS.get(name, 0)) for name in names})
+    return Pose(**{name: curve([getattr(pose, name) for pose in poses], lags.get(name, 0)) for name in names})
 
 
 def held(pose: Pose) -> Rig:
@@ -64,7 +66,8 @@ def passing(start: Pose, keys, time) -> Pose:
             return type(value)(*(single(part) for part in value))
         return value[0].tolist()
 
-    frame = sampled(*_gathered(start, keys), np.array([time]))
+    # The keys' own values, without the lags, which the motion that takes this key adds once.
+    frame = sampled(*_gathered(start, keys), np.array([time]), lags={})
     return Pose(**{field.name: single(getattr(frame, field.name)) for field in fields(Pose)})
 
 
